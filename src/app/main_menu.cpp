@@ -31,6 +31,39 @@ namespace zelk {
 namespace {
 const QString kSupportAddress = QStringLiteral("support@zelk.example");
 
+template <class Screen> void Open(Services& services) {
+    services.screens.show<Screen>();
+}
+
+// A second choice of Print Report brings back the editor it filled, where
+// one is open, instead of inserting the report again.
+void ShowReport(Services& services) {
+    if (auto* editor = services.screens.find<TextEditor>())
+        editor->showEditor();
+    else
+        PrintReport(services);
+}
+
+// The functions of List1, in their fixed order: the caption and what it runs.
+// A double-click runs again, or brings back, through `again`.
+struct MenuEntry {
+    const char* caption;
+    void (*run)(Services&);
+    void (*again)(Services&);
+};
+
+constexpr MenuEntry kMenuEntries[] = {
+    {"Enter Information", &Open<InfoScreen>, &Open<InfoScreen>},
+    {"Nozzle Uniformity", &Open<CatchTestScreen>, &Open<CatchTestScreen>},
+    {"Speed Calculator", &Open<SpeedScreen>, &Open<SpeedScreen>},
+    {"Area Calculator", &Open<AreaScreen>, &Open<AreaScreen>},
+    {"Application Rate", &Open<RateScreen>, &Open<RateScreen>},
+    {"Tank Mixing", &Open<TankMixScreen>, &Open<TankMixScreen>},
+    {"Select Correct Nozzle", &Open<NozzleSelectionScreen>, &Open<NozzleSelectionScreen>},
+    {"Nozzle Pressure Drop", &Open<PressureDropScreen>, &Open<PressureDropScreen>},
+    {"Print Report", &PrintReport, &ShowReport},
+};
+
 // The list of functions starts with no entry current, so the first key
 // decides: Down, Up and Home land on the first entry, End and Page Down on
 // the last. (Qt makes the first entry current when the list takes the focus,
@@ -142,30 +175,20 @@ MainMenu::MainMenu(Services& services) : services_(services) {
             runSelectedEntry();
     });
 
+    list_->addItems(entries());
     resize(ui::px(10245), ui::px(6855) + menuBar()->sizeHint().height());
 }
 
-const QStringList& MainMenu::entries() {
-    static const QStringList names = {
-        QStringLiteral("Enter Information"),     QStringLiteral("Nozzle Uniformity"),
-        QStringLiteral("Speed Calculator"),      QStringLiteral("Area Calculator"),
-        QStringLiteral("Application Rate"),      QStringLiteral("Tank Mixing"),
-        QStringLiteral("Select Correct Nozzle"), QStringLiteral("Nozzle Pressure Drop"),
-        QStringLiteral("Print Report")};
-    return names;
-}
-
-void MainMenu::Form_Load() {
-    list_->addItems(entries());
+QStringList MainMenu::entries() {
+    QStringList captions;
+    for (const MenuEntry& entry : kMenuEntries)
+        captions << QString::fromLatin1(entry.caption);
+    return captions;
 }
 
 void MainMenu::runSelectedEntry() {
-    // Tested in this fixed order; one entry at most is selected.
-    for (int index : {0, 1, 2, 3, 7, 5, 4, 6, 8}) {
-        const QListWidgetItem* item = list_->item(index);
-        if (item && item->isSelected())
-            runEntry(index);
-    }
+    for (const QListWidgetItem* item : list_->selectedItems())
+        kMenuEntries[list_->row(item)].run(services_);
 }
 
 void MainMenu::runCurrentEntry() {
@@ -177,48 +200,7 @@ void MainMenu::runCurrentEntry() {
 }
 
 void MainMenu::bringEntryToFront(int index) {
-    if (index == 8) {
-        if (auto* editor = services_.screens.find<TextEditor>())
-            editor->showEditor();
-        else
-            PrintReport(services_);
-        return;
-    }
-    runEntry(index);
-}
-
-void MainMenu::runEntry(int index) {
-    switch (index) {
-    case 0:
-        services_.screens.show<InfoScreen>();
-        break;
-    case 3:
-        services_.screens.show<AreaScreen>();
-        break;
-    case 6:
-        services_.screens.show<NozzleSelectionScreen>();
-        break;
-    case 1:
-        services_.screens.show<CatchTestScreen>();
-        break;
-    case 5:
-        services_.screens.show<TankMixScreen>();
-        break;
-    case 2:
-        services_.screens.show<SpeedScreen>();
-        break;
-    case 4:
-        services_.screens.show<RateScreen>();
-        break;
-    case 7:
-        services_.screens.show<PressureDropScreen>();
-        break;
-    case 8:
-        PrintReport(services_);
-        break;
-    default:
-        break;
-    }
+    kMenuEntries[index].again(services_);
 }
 
 void MainMenu::showHelp() {

@@ -16,10 +16,8 @@ class MainMenu : public QMainWindow {
 public:
     explicit MainMenu(Services& services);
 
-    void Form_Load();
-
-    // The entries of List1, in their fixed order.
-    static const QStringList& entries();
+    // The captions of List1, in their fixed order.
+    static QStringList entries();
 
 public slots:
     void runSelectedEntry();
@@ -33,7 +31,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void runEntry(int index);
     // Enter and Return: the entry under the cursor, selected and run.
     void runCurrentEntry();
     // A double-click's first click already ran the entry; the second only

@@ -26,17 +26,17 @@ struct CatchBar {
     double millilitres = 0;      // as caught
     double deviationPercent = 0; // from the average
     std::string deviation;       // "+12 %", "-3 %", "0 %"
-    bool low = false;            // marked Low1
-    bool high = false;           // marked High1
+    bool low = false;            // marked Low
+    bool high = false;           // marked High
     Wear wear = Wear::NotChecked;
     bool operator==(const CatchBar&) const = default;
 };
 
 struct CatchChartModel {
     std::vector<CatchBar> bars; // in nozzle order; empty: nothing drawn
-    double average = 0;         // ml, as Text13 shows it
-    double minimum = 0;         // ml, Text14
-    double maximum = 0;         // ml, Text15
+    double average = 0;         // ml, as shown
+    double minimum = 0;         // ml, as shown
+    double maximum = 0;         // ml, as shown
     std::string averageText;    // the three as their fields show them
     std::string minimumText;
     std::string maximumText;

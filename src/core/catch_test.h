@@ -23,18 +23,18 @@ using NozzleMarks = std::array<bool, kNozzleCount>;
 
 // The 21 texts the evaluation reads.
 struct CatchEntries {
-    std::string variation; // Text16, percent
-    std::string catchTime; // Text17(0), seconds
-    std::string pressure;  // Text17(1), bar; tested, never used in a formula
+    std::string variation; // percent
+    std::string catchTime; // seconds
+    std::string pressure;  // bar; tested, never used in a formula
     NozzleTexts nozzles;   // millilitres caught
 };
 
 // The four result fields.
 struct CatchSummary {
-    std::string average; // Text13, millilitres
-    std::string minimum; // Text14
-    std::string maximum; // Text15
-    std::string flow;    // Text18, l/min per nozzle; also handed to the rate screen
+    std::string average; // millilitres
+    std::string minimum; // millilitres
+    std::string maximum; // millilitres
+    std::string flow;    // l/min per nozzle; also handed to the rate screen
     bool operator==(const CatchSummary&) const = default;
 };
 

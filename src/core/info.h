@@ -12,18 +12,18 @@ struct JobRecord;
 
 // The twelve field texts of the screen, as shown.
 struct InfoTexts {
-    std::string company;    // FldCoName
-    std::string address1;   // fldAddress1
-    std::string address2;   // fldAddress2
-    std::string city;       // fldCity
-    std::string state;      // fldState
-    std::string zipCode;    // fldZipCode
-    std::string phone;      // fldPhoneNo
-    std::string date;       // FldDate
-    std::string applicator; // FldAppName
-    std::string license;    // fldLicense
-    std::string product;    // fldProduct
-    std::string notes;      // Text1, line breaks as typed
+    std::string company;
+    std::string address1;
+    std::string address2;
+    std::string city;
+    std::string state;
+    std::string zipCode;
+    std::string phone;
+    std::string date;
+    std::string applicator;
+    std::string license;
+    std::string product;
+    std::string notes; // line breaks as typed
 };
 
 // One store of the close step: the job record field and its new text.

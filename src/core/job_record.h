@@ -1,11 +1,11 @@
 // The job record: the one piece of state the screens share.
 //
 // How a value travels through the program: a screen reads the text of its
-// entry fields, the numeric rules (app/numeric.h) turn the texts into
-// numbers, a calculation in calc/ turns the numbers back into result texts,
+// entry fields, the numeric rules (core/numeric.h) turn the texts into
+// numbers, a calculation in core/ turns the numbers back into result texts,
 // and when the screen closes it stores finished report lines here. "Print
-// Report" reads this record (report/report.h) and inserts the text into the
-// editor. Nothing of the record is ever saved.
+// Report" reads this record (core/report.h) and inserts the text into the
+// editor.
 #pragma once
 
 #include <array>

@@ -15,20 +15,20 @@ struct JobRecord;
 // and whether the over-capacity note is shown. Index 0 is what the tank mix
 // screen handed over, index 1 a full load, index 2 the last load.
 struct MultipleTankTexts {
-    std::string capacity;                 // Tank: capacity, litres (the only entry)
-    std::string jobWater;                 // Water(0): total water of the job, litres
-    std::string jobMlPerLiter;            // OzPer(0): millilitres of product per litre
-    std::string fullLoads;                // Text1(0): number of full loads
-    std::string lastLoad;                 // Text1(1): number of the last load
-    std::string fullLoadWater;            // Water(1): litres
-    std::string lastLoadWater;            // Water(2)
-    std::string fullLoadMlPerLiter;       // OzPer(1)
-    std::string lastLoadMlPerLiter;       // OzPer(2)
-    std::string fullLoadProductMl;        // ProductOZ(1): millilitres of product per load
-    std::string lastLoadProductMl;        // ProductOZ(2)
-    std::string fullLoadProductLiters;    // ProductGal(1): litres of product per load
-    std::string lastLoadProductLiters;    // ProductGal(2)
-    bool beyondCapacityNoteShown = false; // Label3
+    std::string capacity;                 // capacity, litres (the only entry)
+    std::string jobWater;                 // total water of the job, litres
+    std::string jobMlPerLiter;            // millilitres of product per litre
+    std::string fullLoads;                // number of full loads
+    std::string lastLoad;                 // number of the last load
+    std::string fullLoadWater;            // litres per load
+    std::string lastLoadWater;            // the same, last load
+    std::string fullLoadMlPerLiter;       // millilitres of product per litre
+    std::string lastLoadMlPerLiter;       // the same, last load
+    std::string fullLoadProductMl;        // millilitres of product per load
+    std::string lastLoadProductMl;        // the same, last load
+    std::string fullLoadProductLiters;    // litres of product per load
+    std::string lastLoadProductLiters;    // the same, last load
+    bool beyondCapacityNoteShown = false; // the note under the table
     bool operator==(const MultipleTankTexts&) const = default;
 };
 

@@ -70,9 +70,9 @@ struct NozzleChart {
 NozzleChart ChartForFlow(double flowLpm, double densityKgPerL, double lowestBar, double highestBar,
                          char decimalSeparator);
 
-// The panel's texts: the flow as Text4(0) shows it and its own three entries.
+// The panel's texts: the flow as the screen shows it and its own three entries.
 struct ChartEntries {
-    std::string_view flow; // Text4(0), l/min
+    std::string_view flow; // l/min
     std::string_view density;
     std::string_view lowest;
     std::string_view highest;

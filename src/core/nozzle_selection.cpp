@@ -58,11 +58,12 @@ Outcome<NozzleRange> Range(const std::string& flowText, char decimalSeparator) {
 // An entry beyond the single precision range passes the entry rule but cannot
 // be read; it is reported with that field's own prompt before anything is
 // written.
-Outcome<NozzleFlows> NozzleSelection(std::string_view text1, std::string_view text2,
-                                     std::string_view text3, char decimalSeparator) {
+Outcome<NozzleFlows> NozzleSelection(std::string_view rateText, std::string_view speedText,
+                                     std::string_view spacingText, char decimalSeparator) {
     using namespace numeric;
     const auto entries = ReadEntries<3>(
-        {{{text1, RateError()}, {text2, SpeedError()}, {text3, SpacingError()}}}, decimalSeparator);
+        {{{rateText, RateError()}, {speedText, SpeedError()}, {spacingText, SpacingError()}}},
+        decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&entries))
         return *error;
     const auto [rate, speed, spacing] = std::get<1>(entries);

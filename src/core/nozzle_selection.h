@@ -12,33 +12,33 @@ namespace zelk {
 
 struct JobRecord;
 
-// The two ends of the acceptable range: Text4(1) and Text4(2).
+// The two ends of the acceptable range.
 struct NozzleRange {
-    std::string upper; // Text4(1), marked "+"
-    std::string lower; // Text4(2), marked "-"
+    std::string upper; // marked "+"
+    std::string lower; // marked "-"
     bool operator==(const NozzleRange&) const = default;
 };
 
-// Text4(0) is written first; the range can still fail after it (a flow too
+// The flow is shown first; the range can still fail after it (a flow too
 // large to be read back), and then the range fields keep their texts.
 struct NozzleFlows {
-    std::string flow; // Text4(0)
+    std::string flow; // l/min per nozzle
     Outcome<NozzleRange> range;
 };
 
-// Text1: desired rate in L/ha, Text2: speed in km/h, Text3: nozzle spacing in
-// cm, each read in single precision.
-Outcome<NozzleFlows> NozzleSelection(std::string_view text1, std::string_view text2,
-                                     std::string_view text3, char decimalSeparator);
+// The desired rate in L/ha, the speed in km/h and the nozzle spacing in cm,
+// each read in single precision.
+Outcome<NozzleFlows> NozzleSelection(std::string_view rateText, std::string_view speedText,
+                                     std::string_view spacingText, char decimalSeparator);
 
 // The six field texts the close step stores, as shown.
 struct NozzleSelectionTexts {
-    std::string rate;    // Text1, L/ha
-    std::string speed;   // Text2, km/h
-    std::string spacing; // Text3, cm
-    std::string flow;    // Text4(0)
-    std::string upper;   // Text4(1)
-    std::string lower;   // Text4(2)
+    std::string rate;    // L/ha
+    std::string speed;   // km/h
+    std::string spacing; // cm
+    std::string flow;    // l/min, the flow found
+    std::string upper;   // its range, + 5 %
+    std::string lower;   // its range, - 5 %
 };
 
 // The load step: empties the screen's job record group.

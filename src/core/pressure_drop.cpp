@@ -31,21 +31,22 @@ EntryError FlowError() {
 // A step that cannot produce a number is reported like an entry error on the
 // field concerned:
 // - an entry beyond the range of its precision: that field;
-// - the square root of a negative chart pressure: Text1;
+// - the square root of a negative chart pressure: the chart pressure;
 // - the division by a chart flow that is numerically zero, or a quotient that
-//   overflows because the chart flow is tiny: Text3;
+//   overflows because the chart flow is tiny: the chart flow;
 // - the square root of a negative quotient (catch and chart flow of opposite
-//   signs): Text2, the measured catch, since the chart values are copied from
+//   signs): the measured catch, since the chart values are copied from
 //   a chart and the catch is the one a sign slip is most likely in;
-// - an overflow in the product or the two powers: Text2, the catch that every
+// - an overflow in the product or the two powers: the catch that every
 //   one of these steps carries forward (in practice only the last power can
 //   overflow, for an absurdly large catch or pressure).
-Outcome<std::string> PressureDrop(std::string_view text1, std::string_view text2,
-                                  std::string_view text3, char decimalSeparator) {
+Outcome<std::string> PressureDrop(std::string_view chartPressureText,
+                                  std::string_view caughtFlowText, std::string_view chartFlowText,
+                                  char decimalSeparator) {
     using namespace numeric;
-    const auto entries = ReadEntries<3>({{{text1, PressureError(), Precision::Double},
-                                          {text2, CatchError(), Precision::Single},
-                                          {text3, FlowError(), Precision::Double}}},
+    const auto entries = ReadEntries<3>({{{chartPressureText, PressureError(), Precision::Double},
+                                          {caughtFlowText, CatchError(), Precision::Single},
+                                          {chartFlowText, FlowError(), Precision::Double}}},
                                         decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&entries))
         return *error;

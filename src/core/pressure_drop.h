@@ -8,9 +8,10 @@
 
 namespace zelk {
 
-// Text1: chart pressure (double), Text2: actual catch (single), Text3: chart
-// flow (double). The result is the text for Text4.
-Outcome<std::string> PressureDrop(std::string_view text1, std::string_view text2,
-                                  std::string_view text3, char decimalSeparator);
+// The chart's pressure (double), the flow actually caught (single) and the
+// chart's flow (double). The result is the pressure at the nozzles.
+Outcome<std::string> PressureDrop(std::string_view chartPressureText,
+                                  std::string_view caughtFlowText, std::string_view chartFlowText,
+                                  char decimalSeparator);
 
 } // namespace zelk

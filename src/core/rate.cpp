@@ -27,11 +27,12 @@ EntryError SpacingError() {
 // when both are). Single precision entries cannot overflow the double
 // products, and the smallest nonzero product still leaves the quotient
 // finite, so those two are the only failures after the entry check.
-Outcome<std::string> CalibrationRate(std::string_view text1, std::string_view text2,
-                                     std::string_view text3, char decimalSeparator) {
+Outcome<std::string> CalibrationRate(std::string_view flowText, std::string_view speedText,
+                                     std::string_view spacingText, char decimalSeparator) {
     using namespace numeric;
     const auto entries = ReadEntries<3>(
-        {{{text1, FlowError()}, {text2, SpeedError()}, {text3, SpacingError()}}}, decimalSeparator);
+        {{{flowText, FlowError()}, {speedText, SpeedError()}, {spacingText, SpacingError()}}},
+        decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&entries))
         return *error;
     const auto [flow, speed, spacing] = std::get<1>(entries);
@@ -57,11 +58,11 @@ void ClearRateGroup(JobRecord& record) {
     record.rateSpacing.clear();
 }
 
-void StoreRateGroup(JobRecord& record, std::string_view text1, std::string_view text2,
-                    std::string_view text3) {
-    StoreLine(record.rateFlow, "l/min per Nozzle - ", text1, " l/min");
-    StoreLine(record.rateSpeed, "km/h - ", text2, " km/h");
-    StoreLine(record.rateSpacing, "Nozzle Spacing - ", text3, " Centimeters");
+void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_view speedText,
+                    std::string_view spacingText) {
+    StoreLine(record.rateFlow, "l/min per Nozzle - ", flowText, " l/min");
+    StoreLine(record.rateSpeed, "km/h - ", speedText, " km/h");
+    StoreLine(record.rateSpacing, "Nozzle Spacing - ", spacingText, " Centimeters");
 }
 
 } // namespace zelk

@@ -10,16 +10,16 @@
 
 namespace zelk {
 
-// Text1: l/min per nozzle, Text2: km/h, Text3: nozzle spacing in cm, each
-// read in single precision. The result is the text for Text4 (L/ha).
-Outcome<std::string> CalibrationRate(std::string_view text1, std::string_view text2,
-                                     std::string_view text3, char decimalSeparator);
+// The flow of one nozzle in l/min, the speed in km/h and the nozzle spacing in
+// cm, each read in single precision. The result is the rate in L/ha.
+Outcome<std::string> CalibrationRate(std::string_view flowText, std::string_view speedText,
+                                     std::string_view spacingText, char decimalSeparator);
 
 // The load step: empties rateFlow, rateSpeed and rateSpacing.
 void ClearRateGroup(JobRecord& record);
 
 // The close step: the three entries as shown (the rate itself is not kept).
-void StoreRateGroup(JobRecord& record, std::string_view text1, std::string_view text2,
-                    std::string_view text3);
+void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_view speedText,
+                    std::string_view spacingText);
 
 } // namespace zelk

@@ -25,12 +25,12 @@ constexpr double kKmhPerMetrePerSecond = 3.6;
 // field concerned: an entry beyond double precision on that field, an
 // overflowing product on the distance, and a time that is numerically zero
 // or so small that the quotient overflows on the time.
-Outcome<std::string> TravelSpeed(std::string_view text1, std::string_view text2,
+Outcome<std::string> TravelSpeed(std::string_view distanceText, std::string_view timeText,
                                  char decimalSeparator) {
     using namespace numeric;
-    const auto entries = ReadEntries<2>(
-        {{{text1, DistanceError(), Precision::Double}, {text2, TimeError(), Precision::Double}}},
-        decimalSeparator);
+    const auto entries = ReadEntries<2>({{{distanceText, DistanceError(), Precision::Double},
+                                          {timeText, TimeError(), Precision::Double}}},
+                                        decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&entries))
         return *error;
     const auto [distance, time] = std::get<1>(entries);
@@ -52,11 +52,11 @@ void ClearSpeedGroup(JobRecord& record) {
     record.speedKmh.clear();
 }
 
-void StoreSpeedGroup(JobRecord& record, std::string_view text1, std::string_view text2,
-                     std::string_view text3) {
-    StoreLine(record.speedDistance, "Distance Traveled in Meters - ", text1);
-    StoreLine(record.speedTime, "Time in Seconds - ", text2);
-    StoreLine(record.speedKmh, "km/h - ", text3);
+void StoreSpeedGroup(JobRecord& record, std::string_view distanceText, std::string_view timeText,
+                     std::string_view speedText) {
+    StoreLine(record.speedDistance, "Distance Traveled in Meters - ", distanceText);
+    StoreLine(record.speedTime, "Time in Seconds - ", timeText);
+    StoreLine(record.speedKmh, "km/h - ", speedText);
 }
 
 } // namespace zelk

@@ -9,16 +9,16 @@
 
 namespace zelk {
 
-// Text1: distance in metres, Text2: time in seconds, both read in double
-// precision. The result is the text for Text3, also handed to the rate screen.
-Outcome<std::string> TravelSpeed(std::string_view text1, std::string_view text2,
+// The distance in metres and the time in seconds, both read in double
+// precision. The result is the speed in km/h, also handed to the rate screen.
+Outcome<std::string> TravelSpeed(std::string_view distanceText, std::string_view timeText,
                                  char decimalSeparator);
 
 // The load step: empties speedDistance, speedTime and speedKmh.
 void ClearSpeedGroup(JobRecord& record);
 
 // The close step: distance, time and speed as shown; the units are in the labels.
-void StoreSpeedGroup(JobRecord& record, std::string_view text1, std::string_view text2,
-                     std::string_view text3);
+void StoreSpeedGroup(JobRecord& record, std::string_view distanceText, std::string_view timeText,
+                     std::string_view speedText);
 
 } // namespace zelk

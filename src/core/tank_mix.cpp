@@ -35,14 +35,14 @@ std::string ThreeDecimals(double value, char separator) {
 
 // A step that cannot produce a number is reported like an entry error on the
 // field concerned: a sprayer rate that is numerically zero (or so small that
-// the quotient overflows) on Text2, an overflowing product on its larger
+// the quotient overflows) on the sprayer rate, an overflowing product on its larger
 // factor. Nothing is written then; the earlier results stay on the screen.
-Outcome<TankMixResults> TankMix(std::string_view text1, std::string_view text2,
-                                std::string_view text8, char decimalSeparator) {
+Outcome<TankMixResults> TankMix(std::string_view productRateText, std::string_view sprayerRateText,
+                                std::string_view areaText, char decimalSeparator) {
     using namespace numeric;
-    const auto entries = ReadEntries<3>({{{text1, ProductRateError(), Precision::Double},
-                                          {text2, SprayerRateError(), Precision::Double},
-                                          {text8, AreaError(), Precision::Double}}},
+    const auto entries = ReadEntries<3>({{{productRateText, ProductRateError(), Precision::Double},
+                                          {sprayerRateText, SprayerRateError(), Precision::Double},
+                                          {areaText, AreaError(), Precision::Double}}},
                                         decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&entries))
         return *error;

@@ -13,22 +13,22 @@ struct JobRecord;
 
 // The result texts.
 struct TankMixResults {
-    std::string mlPerLiter;    // Text3: ml of product per litre of water
-    std::string water;         // Text5: total water, litres
-    std::string productMl;     // Text6: total product, ml
-    std::string productLiters; // Text7: total product, litres
+    std::string mlPerLiter;    // ml of product per litre of water
+    std::string water;         // total water, litres
+    std::string productMl;     // total product, ml
+    std::string productLiters; // total product, litres
     bool operator==(const TankMixResults&) const = default;
 };
 
-// Text1: product label rate, ml/ha; Text2: sprayer rate, l/ha; Text8: area, ha.
-Outcome<TankMixResults> TankMix(std::string_view text1, std::string_view text2,
-                                std::string_view text8, char decimalSeparator);
+// The product's label rate in ml/ha, the sprayer's rate in l/ha, the area in ha.
+Outcome<TankMixResults> TankMix(std::string_view productRateText, std::string_view sprayerRateText,
+                                std::string_view areaText, char decimalSeparator);
 
 // The seven fields as the screen shows them when it closes.
 struct TankMixTexts {
-    std::string productRate; // Text1, ml/ha
-    std::string sprayerRate; // Text2, l/ha
-    std::string area;        // Text8, ha
+    std::string productRate; // ml/ha
+    std::string sprayerRate; // l/ha
+    std::string area;        // ha
     std::string mlPerLiter;
     std::string water;
     std::string productMl;

@@ -42,8 +42,8 @@ public:
         windows_[std::type_index(typeid(T))] = screen;
         if (onCreated_)
             onCreated_(*screen);
-        if constexpr (requires { screen->Form_Load(); })
-            screen->Form_Load();
+        if constexpr (requires { screen->clearRecordGroup(); })
+            screen->clearRecordGroup();
         return *screen;
     }
 

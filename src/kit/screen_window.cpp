@@ -21,7 +21,7 @@ ScreenWindow::ScreenWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {}
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    storeRecordGroup();
     services_.screens.release(this);
     event->accept();
 }
@@ -37,7 +37,7 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
     if (plain && !ownReturn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         auto* button = qobject_cast<QPushButton*>(focusWidget());
         if (!button)
-            button = findChild<QPushButton*>(QStringLiteral("Command1"));
+            button = defaultButton_;
         if (button && button->isEnabled() && button->isVisible()) {
             button->click();
             return;

@@ -38,20 +38,23 @@ public:
     explicit ScreenWindow(Services& services, QWidget* parent = nullptr);
 
     // Empties this screen's job record group; run once, at creation.
-    virtual void Form_Load() {}
+    virtual void clearRecordGroup() {}
     // Stores this screen's report lines; run when the window is closed.
-    virtual void Form_Unload() {}
+    virtual void storeRecordGroup() {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Enter and Return press the screen's own button (Command1) from any of
-    // its entries, or the focused button; Escape closes the screen as its
+    // Enter and Return press the screen's default button from any of its
+    // entries, or the focused button; Escape closes the screen as its
     // close box does. A control that takes these keys itself (the notes box,
     // an open drop-down list) keeps them.
     void keyPressEvent(QKeyEvent* event) override;
 
     // The user's decimal separator, passed into the calculations.
     static char decimalSeparator();
+
+    // The button that Enter and Return press from the screen's entries.
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
 
     // Entries whose Return confirms their own panel (a chart's settings)
     // instead of pressing the screen's button.
@@ -108,6 +111,7 @@ protected:
 private:
     std::unordered_map<std::string, QWidget*> inputFields_;
     std::vector<const QWidget*> ownReturnEntries_;
+    QPushButton* defaultButton_ = nullptr;
 };
 
 // Colours and sizes shared by the screens.

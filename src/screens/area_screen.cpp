@@ -103,6 +103,7 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     hectaresResult_->setAccessibleName(label3->text());
 
     auto* calculate = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculate);
     calculate->setGeometry(at(960), at(3720), std::max(at(1215), calculate->sizeHint().width()),
                            calculate->sizeHint().height());
 
@@ -137,7 +138,7 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     connect(calculate, &QPushButton::clicked, this, &AreaScreen::calculate);
 }
 
-void AreaScreen::Form_Load() {
+void AreaScreen::clearRecordGroup() {
     for (const ShapeRow& row : ShapeLayout)
         shapeList_->addItem(QString::fromUtf8(row.item.data(), qsizetype(row.item.size())));
     shapeList_->setCurrentIndex(-1);

@@ -18,7 +18,7 @@ class AreaScreen : public ScreenWindow {
 public:
     explicit AreaScreen(Services& services);
 
-    void Form_Load() override;
+    void clearRecordGroup() override;
 
 public slots:
     void showShape();

@@ -169,6 +169,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     nozzleGrid->setColumnStretch(7, 1);
 
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     // The chart under the nozzles; the wear check beside the two buttons,
     // where the focus goes after them.
@@ -260,11 +261,11 @@ CatchTestScreen::~CatchTestScreen() {
     sizeBox_->disconnect(this);
 }
 
-void CatchTestScreen::Form_Load() {
+void CatchTestScreen::clearRecordGroup() {
     ClearNozzleGroup(services_.record);
 }
 
-void CatchTestScreen::Form_Unload() {
+void CatchTestScreen::storeRecordGroup() {
     StoreNozzleGroup(services_.record, entries(), summary(), decimalSeparator());
 }
 

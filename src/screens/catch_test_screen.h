@@ -22,8 +22,8 @@ public:
     explicit CatchTestScreen(Services& services);
     ~CatchTestScreen() override;
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
 public slots:
     void calculate();

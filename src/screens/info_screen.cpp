@@ -125,11 +125,11 @@ InfoScreen::InfoScreen(Services& services) : ScreenWindow(services) {
     resize(ui::px(10200), ui::px(9015));
 }
 
-void InfoScreen::Form_Load() {
+void InfoScreen::clearRecordGroup() {
     ClearInformation(services_.record);
 }
 
-void InfoScreen::Form_Unload() {
+void InfoScreen::storeRecordGroup() {
     const InfoTexts texts{
         text(companyField_),       text(address1Field_), text(address2Field_),
         text(cityField_),          text(stateField_),    text(postalCodeField_),

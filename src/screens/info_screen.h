@@ -14,8 +14,8 @@ class InfoScreen : public ScreenWindow {
 public:
     explicit InfoScreen(Services& services);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
 private:
     QLineEdit* companyField_ = nullptr;

@@ -101,6 +101,7 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     beyondCapacityNote_->setVisible(false);
 
     auto* solveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Solve"));
+    setDefaultButton(solveButton);
 
     auto* top = new QHBoxLayout;
     auto* capacityColumn = new QVBoxLayout;
@@ -156,11 +157,11 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     connect(solveButton, &QPushButton::clicked, this, &MultipleTankScreen::solve);
 }
 
-void MultipleTankScreen::Form_Load() {
+void MultipleTankScreen::clearRecordGroup() {
     ClearMultipleTank(services_.record);
 }
 
-void MultipleTankScreen::Form_Unload() {
+void MultipleTankScreen::storeRecordGroup() {
     StoreMultipleTank(texts(), services_.record);
 }
 

@@ -19,8 +19,8 @@ class MultipleTankScreen : public ScreenWindow {
 public:
     explicit MultipleTankScreen(Services& services);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
     // Written by the tank mix screen: its total water and its millilitres of
     // product per litre, into Water(0) and the hidden OzPer(0).

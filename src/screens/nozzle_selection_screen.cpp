@@ -109,6 +109,7 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     placeBeside(label3, kCaptionLeft, spacingField_);
 
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     const int buttonWidth =
         std::max({at(1215), calculateButton->sizeHint().width(), resetButton->sizeHint().width()});
@@ -340,11 +341,11 @@ void NozzleSelectionScreen::updateChart() {
     });
 }
 
-void NozzleSelectionScreen::Form_Load() {
+void NozzleSelectionScreen::clearRecordGroup() {
     ClearNozzleSelection(services_.record);
 }
 
-void NozzleSelectionScreen::Form_Unload() {
+void NozzleSelectionScreen::storeRecordGroup() {
     StoreNozzleSelection(services_.record,
                          {text(rateField_), text(speedField_), text(spacingField_),
                           text(flowField_), text(upperField_), text(lowerField_)});

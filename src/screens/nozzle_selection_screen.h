@@ -18,8 +18,8 @@ public:
     explicit NozzleSelectionScreen(Services& services);
     ~NozzleSelectionScreen() override;
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
 public slots:
     void calculate();

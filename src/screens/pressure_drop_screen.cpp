@@ -38,6 +38,7 @@ PressureDropScreen::PressureDropScreen(Services& services) : ScreenWindow(servic
         QStringLiteral("Label1"), QStringLiteral("Pressure from Nozzle Chart"),
         QStringLiteral("Text1"), QStringLiteral("Enter Pressure From Nozzle Chart"));
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     bindInputs({{"chart pressure", chartPressure.field},
                 {"catch", catchFlow.field},
                 {"chart flow", chartFlow.field}});

@@ -25,6 +25,7 @@ RateScreen::RateScreen(Services& services) : ScreenWindow(services) {
         QStringLiteral("Label4"), QStringLiteral("Nozzle Spacing (In Centimeters)"),
         QStringLiteral("Text3"), QStringLiteral("Enter Nozzle Spacing"));
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     const auto rate = makeCaptionedResult(QStringLiteral("Label5"), QStringLiteral("L/ha"),
                                           QStringLiteral("Text4"));
     flowField_ = flow.field;
@@ -59,11 +60,11 @@ RateScreen::RateScreen(Services& services) : ScreenWindow(services) {
     connect(calculateButton, &QPushButton::clicked, this, &RateScreen::calculate);
 }
 
-void RateScreen::Form_Load() {
+void RateScreen::clearRecordGroup() {
     ClearRateGroup(services_.record);
 }
 
-void RateScreen::Form_Unload() {
+void RateScreen::storeRecordGroup() {
     StoreRateGroup(services_.record, text(flowField_), text(speedField_), text(spacingField_));
 }
 

@@ -12,8 +12,8 @@ class RateScreen : public ScreenWindow {
 public:
     explicit RateScreen(Services& services);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
     // Hand-offs: the catch test's flow per nozzle and the speed calculator's km/h.
     void receiveFlow(const QString& litersPerMinute);

@@ -21,6 +21,7 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
     const auto time = makeCaptionedEntry(
         QStringLiteral("Label2"), QStringLiteral("Time (In Seconds)"), QStringLiteral("Text2"));
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     const auto speed = makeCaptionedResult(QStringLiteral("Label3"), QStringLiteral("km/h"),
                                            QStringLiteral("Text3"));
     distanceField_ = distance.field;
@@ -54,11 +55,11 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
     resize(ui::px(8370), ui::px(4935));
 }
 
-void SpeedScreen::Form_Load() {
+void SpeedScreen::clearRecordGroup() {
     ClearSpeedGroup(services_.record);
 }
 
-void SpeedScreen::Form_Unload() {
+void SpeedScreen::storeRecordGroup() {
     StoreSpeedGroup(services_.record, text(distanceField_), text(timeField_), text(speedField_));
 }
 

@@ -12,8 +12,8 @@ class SpeedScreen : public ScreenWindow {
 public:
     explicit SpeedScreen(Services& services);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
 public slots:
     void calculate();

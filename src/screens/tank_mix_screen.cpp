@@ -81,6 +81,7 @@ TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
                 {"area", areaField_}});
 
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    setDefaultButton(calculateButton);
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     auto* multipleButton =
         makeButton(QStringLiteral("Command4"), QStringLiteral("Multiple Tank Mix"));
@@ -156,11 +157,11 @@ TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
     connect(multipleButton, &QPushButton::clicked, this, &TankMixScreen::openMultipleTank);
 }
 
-void TankMixScreen::Form_Load() {
+void TankMixScreen::clearRecordGroup() {
     ClearTankMix(services_.record);
 }
 
-void TankMixScreen::Form_Unload() {
+void TankMixScreen::storeRecordGroup() {
     StoreTankMix({text(productRateField_), text(sprayerRateField_), text(areaField_),
                   text(mlPerLiterField_), text(waterField_), text(productMlField_),
                   text(productLitersField_)},

@@ -12,8 +12,8 @@ class TankMixScreen : public ScreenWindow {
 public:
     explicit TankMixScreen(Services& services);
 
-    void Form_Load() override;
-    void Form_Unload() override;
+    void clearRecordGroup() override;
+    void storeRecordGroup() override;
 
 public slots:
     void calculate();
