@@ -15,12 +15,14 @@ namespace zelk {
 
 Program::Program()
     : ownedPlatform_(std::make_unique<QtPlatform>()), platform_(*ownedPlatform_),
-      screens_(record_, platform_) {
+      screens_(job_.record, platform_) {
     screens_.setOnCreated([this](QWidget& screen) { prepare(screen); });
+    screens_.setMemory(&job_.screens);
 }
 
-Program::Program(Platform& platform) : platform_(platform), screens_(record_, platform_) {
+Program::Program(Platform& platform) : platform_(platform), screens_(job_.record, platform_) {
     screens_.setOnCreated([this](QWidget& screen) { prepare(screen); });
+    screens_.setMemory(&job_.screens);
 }
 
 Program::~Program() = default;

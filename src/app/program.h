@@ -5,7 +5,7 @@
 // in editor/.
 #pragma once
 
-#include "core/job_record.h"
+#include "core/job.h"
 #include "kit/platform.h"
 #include "kit/screen_registry.h"
 #include "kit/window_placer.h"
@@ -30,7 +30,7 @@ public:
     // screen, and the menu's windows beside it.
     void start();
 
-    JobRecord& jobRecord() { return record_; }
+    JobRecord& jobRecord() { return job_.record; }
     ScreenRegistry& screens() { return screens_; }
     Platform& platform() { return platform_; }
 
@@ -43,7 +43,9 @@ private:
 
     std::unique_ptr<Platform> ownedPlatform_;
     Platform& platform_;
-    JobRecord record_;
+    // The record and what each closed screen showed; the screens that exist
+    // show the rest.
+    Job job_;
     ScreenRegistry screens_;
     WindowPlacer placer_;
 };

@@ -1,5 +1,7 @@
 #include "kit/screen_registry.h"
 
+#include "kit/screen_window.h"
+
 namespace zelk {
 
 ScreenRegistry::ScreenRegistry(JobRecord& record, Platform& platform)
@@ -13,6 +15,9 @@ ScreenRegistry::~ScreenRegistry() {
 }
 
 void ScreenRegistry::release(QWidget* window) {
+    const auto* screen = qobject_cast<const ScreenWindow*>(window);
+    if (screen && memory_ && !forgetting_)
+        (*memory_)[screen->objectName().toStdString()] = ScreenState{false, screen->shownTexts()};
     for (auto it = windows_.begin(); it != windows_.end(); ++it) {
         if (it->second.data() == window) {
             windows_.erase(it);
@@ -27,6 +32,41 @@ std::vector<QWidget*> ScreenRegistry::windows() const {
         if (!window.isNull())
             result.push_back(window.data());
     return result;
+}
+
+std::map<std::string, ScreenState> ScreenRegistry::shownScreens() const {
+    std::map<std::string, ScreenState> shown;
+    for (QWidget* window : windows())
+        if (const auto* screen = qobject_cast<const ScreenWindow*>(window))
+            shown[screen->objectName().toStdString()] =
+                ScreenState{screen->isVisible(), screen->shownTexts()};
+    return shown;
+}
+
+void ScreenRegistry::storeShownGroups(JobRecord& record) const {
+    for (QWidget* window : windows())
+        if (const auto* screen = qobject_cast<const ScreenWindow*>(window))
+            screen->storeRecordGroup(record);
+}
+
+void ScreenRegistry::closeScreens() {
+    forgetting_ = true;
+    for (QWidget* window : windows())
+        if (qobject_cast<ScreenWindow*>(window))
+            window->close();
+    forgetting_ = false;
+}
+
+void ScreenRegistry::restore(QWidget& window) {
+    auto* screen = qobject_cast<ScreenWindow*>(&window);
+    if (!screen)
+        return;
+    if (memory_) {
+        const auto it = memory_->find(screen->objectName().toStdString());
+        if (it != memory_->end())
+            screen->showTexts(it->second.fields);
+    }
+    screen->watchChanges();
 }
 
 void ScreenRegistry::showWindow(QWidget& window) {

@@ -1,8 +1,11 @@
 // The screen registry: one instance per screen class at most. Referring to a
-// screen creates it hidden and runs its load step; showing creates it when
-// needed and brings it to the front; a closed screen is forgotten, so the
-// next reference creates it afresh with empty fields.
+// screen creates it hidden, runs its load step and shows again what it
+// showed when it last closed; showing creates it when needed and brings it
+// to the front. A closed screen is gone, but what it showed is remembered
+// in the job (setMemory) until the job is discarded.
 #pragma once
+
+#include "core/job.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +47,7 @@ public:
             onCreated_(*screen);
         if constexpr (requires { screen->clearRecordGroup(); })
             screen->clearRecordGroup();
+        restore(*screen);
         return *screen;
     }
 
@@ -73,6 +77,18 @@ public:
     // Every screen that exists, shown or hidden.
     std::vector<QWidget*> windows() const;
 
+    // Where what each screen showed is kept, by the screen's object name;
+    // nothing is remembered without it.
+    void setMemory(std::map<std::string, ScreenState>* memory) { memory_ = memory; }
+    // What every screen that exists shows now, and whether it is shown.
+    std::map<std::string, ScreenState> shownScreens() const;
+    // Each screen that exists stores its report lines into the record as its
+    // close would, without closing.
+    void storeShownGroups(JobRecord& record) const;
+    // Closes every calculator screen without remembering what it showed:
+    // the job it belongs to is being discarded.
+    void closeScreens();
+
     // Called with each new screen before its load step: where the program
     // connects the hand-offs between screens.
     void setOnCreated(std::function<void(QWidget&)> onCreated) {
@@ -87,11 +103,16 @@ public:
 
 private:
     void raise(QWidget& window);
+    // A new screen shows what it showed when it last closed, and from then
+    // on reports each change.
+    void restore(QWidget& window);
 
     std::unordered_map<std::type_index, QPointer<QWidget>> windows_;
     Services services_;
     std::function<void(QWidget&)> onCreated_;
     std::function<void(QWidget&)> beforeFirstShow_;
+    std::map<std::string, ScreenState>* memory_ = nullptr;
+    bool forgetting_ = false;
 };
 
 } // namespace zelk

@@ -4,12 +4,14 @@
 #include "kit/platform.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,7 +23,7 @@ ScreenWindow::ScreenWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {}
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
-    storeRecordGroup();
+    storeRecordGroup(services_.record);
     services_.screens.release(this);
     event->accept();
 }
@@ -44,6 +46,80 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+namespace {
+// Our own controls carry names; the parts Qt builds inside its widgets
+// carry none, or one of Qt's own.
+bool IsOwnControl(const QObject* control) {
+    const QString name = control->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+template <class Control> QList<Control*> OwnControls(const QWidget* window) {
+    QList<Control*> controls = window->findChildren<Control*>();
+    controls.removeIf([](const Control* control) { return !IsOwnControl(control); });
+    return controls;
+}
+} // namespace
+
+ScreenWindow::ShownTexts ScreenWindow::shownTexts() const {
+    ShownTexts texts;
+    const auto keep = [&texts](const QObject* control, const QString& value) {
+        texts[control->objectName().toStdString()] = value.toStdString();
+    };
+    for (const QLineEdit* field : OwnControls<QLineEdit>(this))
+        keep(field, field->text());
+    for (const QPlainTextEdit* box : OwnControls<QPlainTextEdit>(this))
+        keep(box, box->toPlainText());
+    for (const QComboBox* choice : OwnControls<QComboBox>(this))
+        keep(choice, QString::number(choice->currentIndex()));
+    for (const QLabel* label : rememberedLabels_)
+        if (!label->isHidden())
+            keep(label, label->text());
+    return texts;
+}
+
+void ScreenWindow::showTexts(const ShownTexts& texts) {
+    const auto find = [&texts](const QObject* control) -> const std::string* {
+        const auto it = texts.find(control->objectName().toStdString());
+        return it == texts.end() ? nullptr : &it->second;
+    };
+    // Choices first: a screen may lay out its entries for the choice made.
+    for (QComboBox* choice : OwnControls<QComboBox>(this)) {
+        if (const std::string* value = find(choice)) {
+            bool ok = false;
+            const int index = QString::fromStdString(*value).toInt(&ok);
+            if (ok && index >= -1 && index < choice->count())
+                choice->setCurrentIndex(index);
+        }
+    }
+    choicesShown();
+    for (QLineEdit* field : OwnControls<QLineEdit>(this))
+        if (const std::string* value = find(field))
+            setText(field, *value);
+    for (QPlainTextEdit* box : OwnControls<QPlainTextEdit>(this))
+        if (const std::string* value = find(box))
+            box->setPlainText(QString::fromStdString(*value));
+    for (QLabel* label : rememberedLabels_) {
+        const std::string* value = find(label);
+        if (value)
+            label->setText(QString::fromStdString(*value));
+        label->setVisible(value != nullptr);
+    }
+}
+
+void ScreenWindow::watchChanges() {
+    for (QLineEdit* field : OwnControls<QLineEdit>(this))
+        connect(field, &QLineEdit::textChanged, this, &ScreenWindow::shownTextsChanged);
+    for (QPlainTextEdit* box : OwnControls<QPlainTextEdit>(this))
+        connect(box, &QPlainTextEdit::textChanged, this, &ScreenWindow::shownTextsChanged);
+    for (QComboBox* choice : OwnControls<QComboBox>(this))
+        connect(choice, &QComboBox::currentIndexChanged, this, &ScreenWindow::shownTextsChanged);
+}
+
+void ScreenWindow::rememberLabels(std::initializer_list<QLabel*> labels) {
+    rememberedLabels_.insert(rememberedLabels_.end(), labels.begin(), labels.end());
 }
 
 char ScreenWindow::decimalSeparator() {

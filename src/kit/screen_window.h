@@ -8,6 +8,7 @@
 // results into their fields.
 #pragma once
 
+#include "core/job_record.h"
 #include "core/outcome.h"
 #include "kit/screen_registry.h"
 
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -39,8 +41,23 @@ public:
 
     // Empties this screen's job record group; run once, at creation.
     virtual void clearRecordGroup() {}
-    // Stores this screen's report lines; run when the window is closed.
-    virtual void storeRecordGroup() {}
+    // This screen's report lines as they stand, into a record: the job's
+    // when the window is closed, a copy of it when the report is printed.
+    virtual void storeRecordGroup(JobRecord& record) const { (void)record; }
+
+    // What the screen shows, by object name: every named entry and result,
+    // the notes, each choice (as its index) and the marks and result
+    // captions the screen asked to have remembered.
+    using ShownTexts = std::map<std::string, std::string>;
+    virtual ShownTexts shownTexts() const;
+    // Shows them again, as if the screen had never closed; names it does
+    // not know are passed over.
+    virtual void showTexts(const ShownTexts& texts);
+    // From now on, every change of what the screen shows is signalled.
+    void watchChanges();
+
+signals:
+    void shownTextsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +66,14 @@ protected:
     // close box does. A control that takes these keys itself (the notes box,
     // an open drop-down list) keeps them.
     void keyPressEvent(QKeyEvent* event) override;
+
+    // Called while texts are shown again, after the choices and before the
+    // fields: where a screen lays out its entries for the choice made.
+    virtual void choicesShown() {}
+
+    // Captions that show a result or a mark: remembered with their text
+    // while shown, and hidden when remembered as absent.
+    void rememberLabels(std::initializer_list<QLabel*> labels);
 
     // The user's decimal separator, passed into the calculations.
     static char decimalSeparator();
@@ -112,6 +137,7 @@ private:
     std::unordered_map<std::string, QWidget*> inputFields_;
     std::vector<const QWidget*> ownReturnEntries_;
     QPushButton* defaultButton_ = nullptr;
+    std::vector<QLabel*> rememberedLabels_;
 };
 
 // Colours and sizes shared by the screens.

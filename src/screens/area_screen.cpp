@@ -101,6 +101,7 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     label3->setBuddy(hectaresResult_);
     squareMetersResult_->setAccessibleName(label2->text());
     hectaresResult_->setAccessibleName(label3->text());
+    rememberLabels({squareMetersResult_, hectaresResult_});
 
     auto* calculate = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     setDefaultButton(calculate);

@@ -20,6 +20,9 @@ public:
 
     void clearRecordGroup() override;
 
+protected:
+    void choicesShown() override { showShape(); }
+
 public slots:
     void showShape();
     void calculate();

@@ -154,6 +154,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
         stack->setContentsMargins(0, 0, 0, 0);
         lowMarks_[i] = makeMark(spot, indexed("Low1", i), QStringLiteral("Low"));
         highMarks_[i] = makeMark(spot, indexed("High1", i), QStringLiteral("High"));
+        rememberLabels({lowMarks_[i], highMarks_[i]});
         stack->addWidget(lowMarks_[i], 0, 0);
         stack->addWidget(highMarks_[i], 0, 0);
         // Hidden marks take no room in a layout; the spot keeps it for them.
@@ -176,6 +177,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     chart_ = new CatchChartView(this);
     wearSummary_ = makeLabel(QStringLiteral("wearSummary"), QString());
     wearSummary_->setWordWrap(true);
+    rememberLabels({wearSummary_});
     auto* sizeCaption =
         makeLabel(QStringLiteral("nozzleSizeCaption"), QStringLiteral("Nozzle size"));
     sizeBox_ = new QComboBox(this);
@@ -265,8 +267,8 @@ void CatchTestScreen::clearRecordGroup() {
     ClearNozzleGroup(services_.record);
 }
 
-void CatchTestScreen::storeRecordGroup() {
-    StoreNozzleGroup(services_.record, entries(), summary(), decimalSeparator());
+void CatchTestScreen::storeRecordGroup(JobRecord& record) const {
+    StoreNozzleGroup(record, entries(), summary(), decimalSeparator());
 }
 
 CatchEntries CatchTestScreen::entries() const {
@@ -279,6 +281,50 @@ CatchEntries CatchTestScreen::entries() const {
 CatchSummary CatchTestScreen::summary() const {
     return CatchSummary{text(averageField_), text(minimumField_), text(maximumField_),
                         text(flowField_)};
+}
+
+namespace {
+// The entries of the chart drawn, under names no control has.
+const std::string kDrawnVariation = "catchChart.variation";
+const std::string kDrawnCatchTime = "catchChart.catchTime";
+const std::string kDrawnPressure = "catchChart.pressure";
+std::string DrawnNozzleKey(int index) {
+    return "catchChart.nozzle" + std::to_string(index + 1);
+}
+} // namespace
+
+ScreenWindow::ShownTexts CatchTestScreen::shownTexts() const {
+    ShownTexts texts = ScreenWindow::shownTexts();
+    if (drawn_) {
+        texts[kDrawnVariation] = drawnEntries_.variation;
+        texts[kDrawnCatchTime] = drawnEntries_.catchTime;
+        texts[kDrawnPressure] = drawnEntries_.pressure;
+        for (int i = 0; i < kNozzleCount; ++i)
+            texts[DrawnNozzleKey(i)] = drawnEntries_.nozzles[i];
+    }
+    return texts;
+}
+
+void CatchTestScreen::showTexts(const ShownTexts& texts) {
+    ScreenWindow::showTexts(texts);
+    drawn_.reset();
+    if (texts.contains(kDrawnCatchTime)) {
+        const auto value = [&texts](const std::string& key) {
+            const auto it = texts.find(key);
+            return it == texts.end() ? std::string() : it->second;
+        };
+        CatchEntries drawn{
+            value(kDrawnVariation), value(kDrawnCatchTime), value(kDrawnPressure), {}};
+        for (int i = 0; i < kNozzleCount; ++i)
+            drawn.nozzles[i] = value(DrawnNozzleKey(i));
+        // The same entries give the same evaluation they gave when drawn.
+        CatchOutcome outcome = EvaluateCatchTest(drawn, decimalSeparator());
+        if (auto* results = std::get_if<CatchResults>(&outcome)) {
+            drawn_ = std::move(*results);
+            drawnEntries_ = std::move(drawn);
+        }
+    }
+    drawChart();
 }
 
 void CatchTestScreen::showNozzleTexts(const NozzleTexts& texts) {
@@ -310,8 +356,7 @@ void CatchTestScreen::calculate() {
         highMarks_[i]->setVisible(results.high[i]);
     }
     drawn_ = results;
-    drawnCatchTime_ = text(catchTimeField_);
-    drawnPressure_ = text(pressureField_);
+    drawnEntries_ = entries();
     drawChart();
 }
 
@@ -324,8 +369,8 @@ void CatchTestScreen::drawChart() {
     const std::string limit = text(wearLimitField_);
     std::optional<WearEntries> wear;
     if (sizeBox_->currentIndex() > 0)
-        wear = WearEntries{std::size_t(sizeBox_->currentIndex() - 1), limit, drawnCatchTime_,
-                           drawnPressure_};
+        wear = WearEntries{std::size_t(sizeBox_->currentIndex() - 1), limit,
+                           drawnEntries_.catchTime, drawnEntries_.pressure};
     Outcome<CatchChartModel> outcome = ChartOfCatchTest(*drawn_, wear, decimalSeparator());
     if (const auto* error = std::get_if<EntryError>(&outcome)) {
         const EntryError shown = *error;

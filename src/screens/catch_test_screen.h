@@ -23,7 +23,10 @@ public:
     ~CatchTestScreen() override;
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
+    // Beside the fields and marks, the entries the chart was drawn from.
+    ShownTexts shownTexts() const override;
+    void showTexts(const ShownTexts& texts) override;
 
 public slots:
     void calculate();
@@ -61,11 +64,10 @@ private:
     QComboBox* sizeBox_ = nullptr;        // nozzleSize: "Not set", then the nine sizes
     QLineEdit* wearLimitField_ = nullptr; // wearLimit, per cent
     QLabel* wearSummary_ = nullptr;       // wearSummary
-    // The last evaluation drawn, with the catch time and pressure it ran
-    // with, so a new size or limit redraws it; empty after Reset.
+    // The last evaluation drawn and the entries it ran with, so a new size
+    // or limit redraws it; empty after Reset.
     std::optional<CatchResults> drawn_;
-    std::string drawnCatchTime_;
-    std::string drawnPressure_;
+    CatchEntries drawnEntries_;
 };
 
 } // namespace zelk

@@ -129,13 +129,13 @@ void InfoScreen::clearRecordGroup() {
     ClearInformation(services_.record);
 }
 
-void InfoScreen::storeRecordGroup() {
+void InfoScreen::storeRecordGroup(JobRecord& record) const {
     const InfoTexts texts{
         text(companyField_),       text(address1Field_), text(address2Field_),
         text(cityField_),          text(stateField_),    text(postalCodeField_),
         text(phoneField_),         text(dateField_),     text(applicatorField_),
         text(licenseNumberField_), text(productField_),  notesBox_->toPlainText().toStdString()};
-    StoreInformation(services_.record, InformationLines(texts));
+    StoreInformation(record, InformationLines(texts));
 }
 
 } // namespace zelk

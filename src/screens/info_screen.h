@@ -15,7 +15,7 @@ public:
     explicit InfoScreen(Services& services);
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
 
 private:
     QLineEdit* companyField_ = nullptr;

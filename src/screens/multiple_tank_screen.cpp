@@ -99,6 +99,7 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     notePolicy.setRetainSizeWhenHidden(true);
     beyondCapacityNote_->setSizePolicy(notePolicy);
     beyondCapacityNote_->setVisible(false);
+    rememberLabels({beyondCapacityNote_});
 
     auto* solveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Solve"));
     setDefaultButton(solveButton);
@@ -161,8 +162,8 @@ void MultipleTankScreen::clearRecordGroup() {
     ClearMultipleTank(services_.record);
 }
 
-void MultipleTankScreen::storeRecordGroup() {
-    StoreMultipleTank(texts(), services_.record);
+void MultipleTankScreen::storeRecordGroup(JobRecord& record) const {
+    StoreMultipleTank(texts(), record);
 }
 
 void MultipleTankScreen::receiveTankMix(const QString& water, const QString& mlPerLiter) {

@@ -20,7 +20,7 @@ public:
     explicit MultipleTankScreen(Services& services);
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
 
     // Written by the tank mix screen: its total water and its millilitres of
     // product per litre, into Water(0) and the hidden OzPer(0).

@@ -286,6 +286,7 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
     // Room for the longest line, wrapped, so nothing clips when it comes.
     recommendation_->setMinimumHeight(recommendation_->fontMetrics().lineSpacing() * 3 + 2);
     recommendation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rememberLabels({recommendation_});
 
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(entries);
@@ -345,10 +346,16 @@ void NozzleSelectionScreen::clearRecordGroup() {
     ClearNozzleSelection(services_.record);
 }
 
-void NozzleSelectionScreen::storeRecordGroup() {
-    StoreNozzleSelection(services_.record,
-                         {text(rateField_), text(speedField_), text(spacingField_),
-                          text(flowField_), text(upperField_), text(lowerField_)});
+void NozzleSelectionScreen::storeRecordGroup(JobRecord& record) const {
+    StoreNozzleSelection(record, {text(rateField_), text(speedField_), text(spacingField_),
+                                  text(flowField_), text(upperField_), text(lowerField_)});
+}
+
+void NozzleSelectionScreen::showTexts(const ShownTexts& texts) {
+    ScreenWindow::showTexts(texts);
+    const auto drawn = texts.find(recommendation_->objectName().toStdString());
+    if (drawn != texts.end() && !drawn->second.empty())
+        updateChart();
 }
 
 void NozzleSelectionScreen::calculate() {

@@ -19,7 +19,9 @@ public:
     ~NozzleSelectionScreen() override;
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
+    // The chart is drawn again for the entries shown, when it was drawn.
+    void showTexts(const ShownTexts& texts) override;
 
 public slots:
     void calculate();

@@ -64,8 +64,8 @@ void RateScreen::clearRecordGroup() {
     ClearRateGroup(services_.record);
 }
 
-void RateScreen::storeRecordGroup() {
-    StoreRateGroup(services_.record, text(flowField_), text(speedField_), text(spacingField_));
+void RateScreen::storeRecordGroup(JobRecord& record) const {
+    StoreRateGroup(record, text(flowField_), text(speedField_), text(spacingField_));
 }
 
 void RateScreen::receiveFlow(const QString& litersPerMinute) {

@@ -13,7 +13,7 @@ public:
     explicit RateScreen(Services& services);
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
 
     // Hand-offs: the catch test's flow per nozzle and the speed calculator's km/h.
     void receiveFlow(const QString& litersPerMinute);

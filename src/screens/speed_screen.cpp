@@ -59,8 +59,8 @@ void SpeedScreen::clearRecordGroup() {
     ClearSpeedGroup(services_.record);
 }
 
-void SpeedScreen::storeRecordGroup() {
-    StoreSpeedGroup(services_.record, text(distanceField_), text(timeField_), text(speedField_));
+void SpeedScreen::storeRecordGroup(JobRecord& record) const {
+    StoreSpeedGroup(record, text(distanceField_), text(timeField_), text(speedField_));
 }
 
 void SpeedScreen::calculate() {

@@ -13,7 +13,7 @@ public:
     explicit SpeedScreen(Services& services);
 
     void clearRecordGroup() override;
-    void storeRecordGroup() override;
+    void storeRecordGroup(JobRecord& record) const override;
 
 public slots:
     void calculate();

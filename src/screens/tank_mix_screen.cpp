@@ -161,11 +161,11 @@ void TankMixScreen::clearRecordGroup() {
     ClearTankMix(services_.record);
 }
 
-void TankMixScreen::storeRecordGroup() {
+void TankMixScreen::storeRecordGroup(JobRecord& record) const {
     StoreTankMix({text(productRateField_), text(sprayerRateField_), text(areaField_),
                   text(mlPerLiterField_), text(waterField_), text(productMlField_),
                   text(productLitersField_)},
-                 services_.record);
+                 record);
 }
 
 void TankMixScreen::calculate() {

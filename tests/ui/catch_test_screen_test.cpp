@@ -1,6 +1,7 @@
 // The nozzle uniformity screen: the catch test on screen, its marks, Reset,
 // the flow handed to the rate screen, and the job record group.
 #include "app/main_menu.h"
+#include "screens/catch_chart_view.h"
 #include "screens/catch_test_screen.h"
 #include "screens/rate_screen.h"
 #include "ui_support.h"
@@ -223,7 +224,8 @@ private slots:
         QCOMPARE(s->record().nozzleCatch, (std::array<std::int16_t, 18>{}));
     }
 
-    // Closed before: created hidden, its earlier group emptied, the flow in Text1.
+    // Closed before: created hidden showing what it showed, its group
+    // emptied while it exists, the flow in Text1.
     void theFlowGoesToAClosedRateScreen() {
         auto* rate = &s->screens().show<RateScreen>();
         typeInto(rate, "Text3", "50");
@@ -235,7 +237,7 @@ private slots:
         QVERIFY2(rate, "the hand-off did not create the rate screen");
         QVERIFY(!rate->isVisible());
         QCOMPARE(textOf(rate, "Text1"), QStringLiteral("1"));
-        QCOMPARE(textOf(rate, "Text3"), QString());
+        QCOMPARE(textOf(rate, "Text3"), QStringLiteral("50"));
         QCOMPARE(s->record().rateSpacing, std::string());
     }
 
@@ -258,7 +260,7 @@ private slots:
         QCOMPARE(textOf(screen, "Text15"), QStringLiteral("556.2334"));
     }
 
-    void closingStoresTheGroupAndReopeningEmptiesIt() {
+    void closingStoresTheGroupAndReopeningShowsItAgain() {
         s->program->start();
         auto* list = child<QListWidget>(s->screens().find<MainMenu>(), "List1");
         QVERIFY(list);
@@ -279,18 +281,35 @@ private slots:
                                                       0,   0,   2,   0,   0,   0, 0, 0, 0};
         QCOMPARE(record.nozzleCatch, volumes);
         QVERIFY(s->platform.shown.isEmpty());
+        const JobRecord stored = record;
 
         QListWidgetItem* item = list->item(1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
         screen = s->screens().find<CatchTestScreen>();
         QVERIFY2(screen && screen->isVisible(), "Nozzle Uniformity did not open the screen");
-        for (const QString& name : allFields())
-            QCOMPARE(textOf(screen, name.toLatin1().constData()), QString());
+        // Every text as it was, the marks and the chart too; the group is
+        // empty while the screen is open, and its close stores it again.
+        QCOMPARE(textOf(screen, "Text16"), QStringLiteral("10"));
+        QCOMPARE(textOf(screen, "Text12(0)"), QStringLiteral("2.5"));
+        QCOMPARE(textOf(screen, "Text12(1)"), QStringLiteral("40000"));
+        QCOMPARE(textOf(screen, "Text13"), QStringLiteral("502"));
+        QCOMPARE(textOf(screen, "Text18"), QStringLiteral("1"));
+        QVERIFY(!mark("Low1", 4)->isHidden());
+        QVERIFY(mark("High1", 4)->isHidden());
+        QVERIFY(!mark("High1", 5)->isHidden());
+        QVERIFY(!child<CatchChartView>(screen, "catchChart")->model().bars.empty());
         QCOMPARE(record.nozzleVariation, std::string());
         QCOMPARE(record.nozzleAverage, std::string());
         QCOMPARE(record.nozzleFlow, std::string());
         QCOMPARE(record.nozzleCatch, (std::array<std::int16_t, 18>{}));
+        QVERIFY(s->platform.shown.isEmpty());
+
+        closeWindow(screen);
+        QCOMPARE(record.nozzleVariation, stored.nozzleVariation);
+        QCOMPARE(record.nozzleAverage, stored.nozzleAverage);
+        QCOMPARE(record.nozzleFlow, stored.nozzleFlow);
+        QCOMPARE(record.nozzleCatch, stored.nozzleCatch);
     }
 
     void failures_data() {

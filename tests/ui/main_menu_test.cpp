@@ -84,7 +84,7 @@ private slots:
         QVERIFY(list->item(7)->isSelected());
     }
 
-    void closingAndReopeningGivesEmptyFields() {
+    void closingAndReopeningShowsTheFieldsAgain() {
         clickEntry(7);
         QPointer<PressureDropScreen> first = s->screens().find<PressureDropScreen>();
         QVERIFY(first);
@@ -96,7 +96,7 @@ private slots:
         clickEntry(7);
         auto* second = s->screens().find<PressureDropScreen>();
         QVERIFY(second);
-        QCOMPARE(textOf(second, "Text1"), QString());
+        QCOMPARE(textOf(second, "Text1"), QStringLiteral("3"));
     }
 
     void theFirstKeyPressChoosesFromNothing_data() {

@@ -1,6 +1,8 @@
 // The calibration rate and travel speed screens, and the speed handed from
 // one to the other.
 #include "app/main_menu.h"
+#include "app/print_report.h"
+#include "editor/text_editor.h"
 #include "screens/rate_screen.h"
 #include "screens/speed_screen.h"
 #include "ui_support.h"
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace zelk;
 using namespace zelk::test;
@@ -239,8 +242,9 @@ private slots:
         QVERIFY(s->platform.shown.isEmpty());
     }
 
-    // The hand-off creates the rate screen afresh, and its load empties the
-    // group an earlier visit stored.
+    // The hand-off creates the rate screen again, showing what it showed;
+    // its load empties the group an earlier visit stored, and Print Report
+    // still finds the lines on the hidden screen.
     void aHandOffToAClosedRateScreenEmptiesItsGroup() {
         auto* rate = &s->screens().show<RateScreen>();
         typeInto(rate, "Text1", "1");
@@ -258,14 +262,23 @@ private slots:
         QCOMPARE(s->record().rateFlow, std::string());
         QCOMPARE(s->record().rateSpeed, std::string());
         QCOMPARE(s->record().rateSpacing, std::string());
-        QCOMPARE(textOf(rate, "Text1"), QString());
+        QCOMPARE(textOf(rate, "Text1"), QStringLiteral("1"));
         QCOMPARE(textOf(rate, "Text2"), QStringLiteral("12"));
-        QCOMPARE(textOf(rate, "Text3"), QString());
+        QCOMPARE(textOf(rate, "Text3"), QStringLiteral("50"));
+
+        Services services{s->record(), s->platform, s->screens()};
+        PrintReport(services);
+        const QString report =
+            s->screens().find<TextEditor>()->findChild<QTextEdit*>("rtf")->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("km/h - 12 km/h")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("Nozzle Spacing - 50 Centimeters")),
+                 qPrintable(report));
+        QCOMPARE(s->record().rateSpeed, std::string()); // the record itself is unchanged
     }
 
-    // Closing discards the fields, the handed-over speed included; the group
-    // holds exactly the non-empty entries, never the rate.
-    void closingAndReopeningTheRateScreenGivesEmptyFields() {
+    // Closing keeps the fields, the handed-over speed included, for the next
+    // opening; the group holds exactly the non-empty entries, never the rate.
+    void closingAndReopeningTheRateScreenShowsItsFields() {
         QListWidget* list = startMenu();
         QVERIFY(list);
         auto& speed = speedWith("50", "15");
@@ -283,9 +296,14 @@ private slots:
         clickEntry(list, kRateEntry);
         rate = s->screens().find<RateScreen>();
         QVERIFY(rate && rate->isVisible());
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
-            QCOMPARE(textOf(rate, name), QString());
+        QCOMPARE(textOf(rate, "Text1"), QString());
+        QCOMPARE(textOf(rate, "Text2"), QStringLiteral("12"));
+        QCOMPARE(textOf(rate, "Text3"), QStringLiteral("50"));
+        QCOMPARE(textOf(rate, "Text4"), QString());
         QCOMPARE(s->record().rateSpeed, std::string()); // the new load emptied it
+        closeWindow(rate);
+        QCOMPARE(s->record().rateSpeed, std::string("km/h - 12 km/h\n"));
+        QCOMPARE(s->record().rateSpacing, std::string("Nozzle Spacing - 50 Centimeters\n"));
     }
 
     void closingTheSpeedScreenStoresItsLines() {
@@ -298,12 +316,12 @@ private slots:
         QCOMPARE(s->record().speedKmh, std::string("km/h - 12\n"));
 
         speed = &speedWith("30", "");
-        QCOMPARE(s->record().speedDistance, std::string()); // emptied by the new load
-        QCOMPARE(textOf(speed, "Text2"), QString());
+        QCOMPARE(s->record().speedDistance, std::string());     // emptied by the new load
+        QCOMPARE(textOf(speed, "Text3"), QStringLiteral("12")); // remembered
         closeWindow(speed);
         QCOMPARE(s->record().speedDistance, std::string("Distance Traveled in Meters - 30\n"));
         QCOMPARE(s->record().speedTime, std::string());
-        QCOMPARE(s->record().speedKmh, std::string());
+        QCOMPARE(s->record().speedKmh, std::string("km/h - 12\n"));
     }
 
     // Each correction brings up the next failing field, one message at a time.

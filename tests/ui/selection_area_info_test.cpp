@@ -1,6 +1,7 @@
 // The nozzle selection, area and information screens as the operator meets
 // them: choosing shapes, calculating, closing, and coming back.
 #include "app/main_menu.h"
+#include "core/report.h"
 #include "screens/area_screen.h"
 #include "screens/info_screen.h"
 #include "screens/nozzle_selection_screen.h"
@@ -478,7 +479,8 @@ private slots:
         closeWindow(screen);
     }
 
-    void areaCloseStoresNothing() {
+    // The shape, its entries and the results come back on the next opening.
+    void areaCloseStoresNothingAndIsRemembered() {
         auto* screen = open<AreaScreen>();
         QVERIFY(screen);
         choose(screen, 0);
@@ -486,11 +488,15 @@ private slots:
         press(screen, "Command1");
         closeWindow(screen);
         QVERIFY(!s->screens().find<AreaScreen>());
+        const JobRecord empty;
+        QCOMPARE(BuildReport(s->record()), BuildReport(empty));
         auto* again = open<AreaScreen>();
         QVERIFY(again);
-        QCOMPARE(child<QComboBox>(again, "DropShape")->currentIndex(), -1);
-        QVERIFY(!shown(again, "txt1"));
-        QCOMPARE(labelText(again, "txtArea"), QString());
+        QCOMPARE(child<QComboBox>(again, "DropShape")->currentIndex(), 0);
+        QVERIFY(shown(again, "txt1"));
+        QCOMPARE(textOf(again, "txt1"), QStringLiteral("10"));
+        QCOMPARE(visibleDrawings(again), QStringList{"ImgCircle"});
+        QVERIFY(!labelText(again, "txtArea").isEmpty());
         closeWindow(again);
     }
 
@@ -517,6 +523,8 @@ private slots:
         closeWindow(screen);
     }
 
+    // The second visit shows every field again; licence and notes, which the
+    // load never empties, stay in the record when their fields are emptied.
     void infoSecondVisitKeepsLicenceAndNotes() {
         auto* first = open<InfoScreen>();
         QVERIFY(first);
@@ -532,12 +540,16 @@ private slots:
 
         auto* second = open<InfoScreen>();
         QVERIFY(second);
-        QCOMPARE(textOf(second, "FldCoName"), QString());
-        QCOMPARE(textOf(second, "fldLicense"), QString());
-        QCOMPARE(child<QPlainTextEdit>(second, "Text1")->toPlainText(), QString());
+        QCOMPARE(textOf(second, "FldCoName"), QStringLiteral("Example Turf Care"));
+        QCOMPARE(textOf(second, "fldLicense"), QStringLiteral("L-123"));
+        QCOMPARE(child<QPlainTextEdit>(second, "Text1")->toPlainText(),
+                 QStringLiteral("wind calm\nsoil moist\nno rain"));
         QCOMPARE(s->record().infoCompany, std::string()); // emptied by the load
         typeInto(second, "FldCoName", "Second Co");
+        typeInto(second, "fldState", "");
         typeInto(second, "fldZipCode", "99999"); // without a state: not stored
+        typeInto(second, "fldLicense", "");
+        child<QPlainTextEdit>(second, "Text1")->clear();
         closeWindow(second);
         QCOMPARE(s->record().infoCompany, std::string("Company Name - Second Co\n"));
         QCOMPARE(s->record().infoStateZip, std::string());
