@@ -43,6 +43,33 @@ double CatchFlow(double millilitres, double seconds) {
     return millilitres / 1000.0 * 60.0 / seconds;
 }
 
+std::optional<double> CaughtMillilitres(std::string_view text, char decimalSeparator) {
+    const std::optional<float> caught = numeric::ToSingle(text, decimalSeparator);
+    if (!caught || !(*caught > 0.0F))
+        return std::nullopt;
+    return static_cast<double>(*caught);
+}
+
+std::optional<double> CatchSeconds(std::string_view text, char decimalSeparator) {
+    return PositiveNumber(text, decimalSeparator);
+}
+
+std::optional<double> NozzleFlow(std::string_view caught, double seconds, char decimalSeparator) {
+    const std::optional<double> millilitres = CaughtMillilitres(caught, decimalSeparator);
+    if (!millilitres)
+        return std::nullopt;
+    const double flow = CatchFlow(*millilitres, seconds);
+    if (!(flow > 0.0) || !std::isfinite(flow))
+        return std::nullopt;
+    return flow;
+}
+
+Outcome<double> ReadWearLimit(std::string_view text, char decimalSeparator) {
+    if (const std::optional<double> limit = PositiveNumber(text, decimalSeparator))
+        return *limit;
+    return EntryError{"wear limit", "Wear limit (%): enter a number above 0."};
+}
+
 std::string DeviationText(double percent) {
     const double whole = numeric::RoundHalfEven(percent, 0);
     if (whole == 0.0)
@@ -66,10 +93,10 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
 
     double newFlow = 0, limit = 0, seconds = 0;
     if (wear) {
-        const std::optional<double> limitPercent = PositiveNumber(wear->limit, decimalSeparator);
-        if (!limitPercent)
-            return EntryError{"wear limit", "Wear limit (%): enter a number above 0."};
-        const std::optional<double> time = PositiveNumber(wear->catchTime, decimalSeparator);
+        const Outcome<double> limitPercent = ReadWearLimit(wear->limit, decimalSeparator);
+        if (const auto* error = std::get_if<EntryError>(&limitPercent))
+            return *error;
+        const std::optional<double> time = CatchSeconds(wear->catchTime, decimalSeparator);
         if (!time)
             return EntryError{"catch time",
                               "Enter a catch time above 0 seconds to compare with a new nozzle."};
@@ -77,20 +104,20 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
         if (!pressure)
             return EntryError{"pressure",
                               "Enter a pressure above 0 bar to compare with a new nozzle."};
-        limit = *limitPercent;
+        limit = std::get<double>(limitPercent);
         seconds = *time;
         newFlow = FlowAtPressure(kNozzleSizes[wear->size].flowAt3Bar, *pressure);
         model.wearChecked = true;
     }
 
     for (int i = 0; i < kNozzleCount; ++i) {
-        const std::optional<float> caught =
-            numeric::ToSingle(results.nozzles[std::size_t(i)], decimalSeparator);
-        if (!caught || !(*caught > 0.0F))
+        const std::optional<double> caught =
+            CaughtMillilitres(results.nozzles[std::size_t(i)], decimalSeparator);
+        if (!caught)
             continue;
         CatchBar bar;
         bar.nozzle = i + 1;
-        bar.millilitres = static_cast<double>(*caught);
+        bar.millilitres = *caught;
         bar.deviationPercent =
             model.average != 0.0 ? (bar.millilitres - model.average) / model.average * 100.0 : 0.0;
         bar.deviation = DeviationText(bar.deviationPercent);

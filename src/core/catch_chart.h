@@ -50,6 +50,22 @@ Wear ClassifyWear(double flowLpm, double newFlowLpm, double limitPercent);
 // Millilitres caught in a number of seconds, as l/min.
 double CatchFlow(double millilitres, double seconds);
 
+// One nozzle's catch as the chart and the wear check read it: the text in
+// single precision, kept only when above 0 (a nozzle that caught nothing has
+// no bar and no flow).
+std::optional<double> CaughtMillilitres(std::string_view text, char decimalSeparator);
+
+// The catch time as the wear check reads it: a finite number above 0.
+std::optional<double> CatchSeconds(std::string_view text, char decimalSeparator);
+
+// The flow of one nozzle as the wear check compares it: its catch read as
+// above, in a catch time read by CatchSeconds, through CatchFlow. Nothing
+// when the catch does not read, or the flow is not a finite number above 0.
+std::optional<double> NozzleFlow(std::string_view caught, double seconds, char decimalSeparator);
+
+// The wear limit in per cent, a finite number above 0, or the error to show.
+Outcome<double> ReadWearLimit(std::string_view text, char decimalSeparator);
+
 // The deviation as the chart writes it above a bar: whole per cent, rounded
 // half to even, with its sign ("+12 %", "-3 %", "0 %").
 std::string DeviationText(double percent);
