@@ -167,4 +167,27 @@ std::string ChartDescription(const CatchChartModel& model) {
     return text;
 }
 
+std::string NozzleNumbersLine(const NozzleMarks& marks) {
+    std::string list;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!marks[i])
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += std::to_string(i + 1);
+    }
+    return list;
+}
+
+void StoreCatchFindings(JobRecord& record, const CatchFindings& findings) {
+    StoreLine(record.nozzleLow, "Nozzles Low - ", NozzleNumbersLine(findings.low));
+    StoreLine(record.nozzleHigh, "Nozzles High - ", NozzleNumbersLine(findings.high));
+    if (!findings.size || *findings.size >= kNozzleSizeCount)
+        return;
+    const NozzleSize& size = kNozzleSizes[*findings.size];
+    StoreLine(record.nozzleSize, "Nozzle Size - ",
+              std::string(size.name) + " " + std::string(size.colour));
+    StoreLine(record.nozzleWear, "", findings.wear);
+}
+
 } // namespace zelk

@@ -90,6 +90,22 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
 // limit; empty when the wear was not checked or nothing is drawn.
 std::string WearSummary(const CatchChartModel& model);
 
+// The nozzles whose mark is shown, in nozzle order: "4, 11"; empty when none.
+std::string NozzleNumbersLine(const NozzleMarks& marks);
+
+// What the screen shows beyond its fields, for the record.
+struct CatchFindings {
+    NozzleMarks low{};               // the "Low" marks shown
+    NozzleMarks high{};              // the "High" marks shown
+    std::optional<std::size_t> size; // the size chosen for the wear check, into kNozzleSizes
+    std::string wear;                // the wear line under the chart, as shown
+};
+
+// Also at close: "Nozzles Low - 4, 11" and "Nozzles High - 5" when any mark
+// is shown; with a size chosen, "Nozzle Size - 03 blue" and the wear line as
+// it stands. A finding the screen does not show keeps what the field held.
+void StoreCatchFindings(JobRecord& record, const CatchFindings& findings);
+
 // What a screen reader says of the chart: the nozzles outside the band, and
 // those worn or to check.
 std::string ChartDescription(const CatchChartModel& model);

@@ -173,6 +173,10 @@ void ClearNozzleGroup(JobRecord& record) {
     record.nozzleMinimum.clear();
     record.nozzleMaximum.clear();
     record.nozzleFlow.clear();
+    record.nozzleLow.clear();
+    record.nozzleHigh.clear();
+    record.nozzleSize.clear();
+    record.nozzleWear.clear();
 }
 
 std::optional<std::int16_t> CatchVolume(std::string_view text, char decimalSeparator) {

@@ -58,7 +58,8 @@ using CatchOutcome = std::variant<EntryError, NoCatch, CatchResults>;
 
 CatchOutcome EvaluateCatchTest(const CatchEntries& entries, char decimalSeparator);
 
-// The load step: empties the group and sets the 18 catch volumes to 0.
+// The load step: empties the group (the findings of core/catch_chart.h too)
+// and sets the 18 catch volumes to 0.
 void ClearNozzleGroup(JobRecord& record);
 
 // The catch volume kept for one nozzle text: a number that is not zero and

@@ -71,6 +71,36 @@ struct JobRecord {
     std::string selFlow;
     std::string selMaxFlow;
     std::string selMinFlow;
+
+    // Beyond the fixed table above: fields the report prints only when they
+    // hold text, so a record without them reports exactly as before. Each is
+    // one report line (label, text as shown, unit, line feed) or empty.
+    //
+    // The application record, kept by the information screen
+    // (core/application_record.h); the report prints it after the company.
+    std::string appSprayer;        // "Sprayer - Boom 2"
+    std::string appInspectionDate; // "Last Sprayer Inspection - 14.03.2026"
+    std::string appSite;           // "Crop or Site - Fairways 1 to 9"
+    std::string appRegistration;   // "Product Registration No - 12345"
+    std::string appStartTime;      // "Start Time - 06:10"
+    std::string appFinishTime;     // "Finish Time - 07:45"
+    std::string appWind;           // "Wind - 8 km/h from NW", "Wind - Calm"
+    std::string appTemperature;    // "Air Temperature - 18 °C"
+    std::string appHumidity;       // "Relative Humidity - 65 %"
+    std::string appDeltaT;         // "Delta T - 4.2 °C"
+    std::string appConditions;     // the verdict, "Conditions suitable for spraying"
+    //
+    // The results the screens show, printed as the last lines of their
+    // screen's section and emptied by that screen's load with the rest of its
+    // group.
+    std::string rateCalibratedRate; // "Calibrated Rate - 288 L/ha" (core/rate.h)
+    std::string nozzleLow;          // "Nozzles Low - 4, 8" (core/catch_test.h)
+    std::string nozzleHigh;         // "Nozzles High - 5"
+    std::string nozzleSize;         // "Nozzle Size - 03 blue"
+    std::string nozzleWear;         // the wear summary as shown under the chart
+    std::string selRecommended;     // "Recommended Nozzle - 025 lilac at 3.00 bar"
+                                    // (core/nozzle_selection.h)
+    std::string selDensity;         // "Liquid Density - 1.25 kg/L"
 };
 
 // A report line: label, the field's text exactly as shown, unit, line feed.

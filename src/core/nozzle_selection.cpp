@@ -96,6 +96,8 @@ void ClearNozzleSelection(JobRecord& record) {
     record.selFlow.clear();
     record.selMaxFlow.clear();
     record.selMinFlow.clear();
+    record.selRecommended.clear();
+    record.selDensity.clear();
 }
 
 void StoreNozzleSelection(JobRecord& record, const NozzleSelectionTexts& texts) {
@@ -108,6 +110,26 @@ void StoreNozzleSelection(JobRecord& record, const NozzleSelectionTexts& texts) 
               " l/min");
     StoreLine(record.selMinFlow, "Minimum Liters per Minute (Per Nozzle) - ", texts.lower,
               " l/min");
+}
+
+std::string RecommendedNozzleLine(const NozzleChart& chart) {
+    if (!chart.recommended || *chart.recommended >= kNozzleSizeCount)
+        return ReportLine("Recommended Nozzle - ", chart.line);
+    const NozzleSize& size = kNozzleSizes[*chart.recommended];
+    return ReportLine("Recommended Nozzle - ",
+                      std::string(size.name) + " " + std::string(size.colour) + " at " +
+                          chart.rows[*chart.recommended].pressure + " bar");
+}
+
+void StoreSelectionFindings(JobRecord& record, const std::optional<NozzleChart>& chart,
+                            std::string_view densityText, char decimalSeparator) {
+    if (!chart)
+        return;
+    record.selRecommended = RecommendedNozzleLine(*chart);
+    // Water needs no mention; any other liquid changed the sizes the chart gives.
+    const std::optional<double> density = numeric::ToDouble(densityText, decimalSeparator);
+    if (!density || *density != 1.0)
+        StoreLine(record.selDensity, "Liquid Density - ", densityText, " kg/L");
 }
 
 } // namespace zelk

@@ -2,8 +2,10 @@
 // the acceptable range 5 % either side of the flow shown.
 #pragma once
 
+#include "core/nozzle_chart.h"
 #include "core/outcome.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,9 +43,20 @@ struct NozzleSelectionTexts {
     std::string lower;   // its range, - 5 %
 };
 
-// The load step: empties the screen's job record group.
+// The load step: empties the screen's job record group, the findings below too.
 void ClearNozzleSelection(JobRecord& record);
 // The close step: one report line for each field that is not empty.
 void StoreNozzleSelection(JobRecord& record, const NozzleSelectionTexts& texts);
+
+// The chart's finding as the report names it: "Recommended Nozzle - 025 lilac
+// at 3.00 bar", or after the same label the panel's line when no size fits
+// ("No size fits the pressure range: a larger size than 08 is needed.").
+std::string RecommendedNozzleLine(const NozzleChart& chart);
+
+// Also at close, only while the panel shows a chart (the chart that
+// NozzleChartFor gives for the texts shown): the recommendation, and the
+// liquid density as typed, "Liquid Density - 1.25 kg/L", when it is not 1.
+void StoreSelectionFindings(JobRecord& record, const std::optional<NozzleChart>& chart,
+                            std::string_view densityText, char decimalSeparator);
 
 } // namespace zelk

@@ -56,6 +56,7 @@ void ClearRateGroup(JobRecord& record) {
     record.rateFlow.clear();
     record.rateSpeed.clear();
     record.rateSpacing.clear();
+    record.rateCalibratedRate.clear();
 }
 
 void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_view speedText,
@@ -63,6 +64,10 @@ void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_vi
     StoreLine(record.rateFlow, "l/min per Nozzle - ", flowText, " l/min");
     StoreLine(record.rateSpeed, "km/h - ", speedText, " km/h");
     StoreLine(record.rateSpacing, "Nozzle Spacing - ", spacingText, " Centimeters");
+}
+
+void StoreRateResult(JobRecord& record, std::string_view rateText) {
+    StoreLine(record.rateCalibratedRate, "Calibrated Rate - ", rateText, " L/ha");
 }
 
 } // namespace zelk

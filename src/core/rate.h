@@ -15,11 +15,15 @@ namespace zelk {
 Outcome<std::string> CalibrationRate(std::string_view flowText, std::string_view speedText,
                                      std::string_view spacingText, char decimalSeparator);
 
-// The load step: empties rateFlow, rateSpeed and rateSpacing.
+// The load step: empties rateFlow, rateSpeed, rateSpacing and the calibrated rate.
 void ClearRateGroup(JobRecord& record);
 
 // The close step: the three entries as shown (the rate itself is not kept).
 void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_view speedText,
                     std::string_view spacingText);
+
+// Also at close: the rate the result field shows, "Calibrated Rate - 288 L/ha";
+// nothing while it is empty.
+void StoreRateResult(JobRecord& record, std::string_view rateText);
 
 } // namespace zelk

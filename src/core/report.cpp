@@ -1,5 +1,7 @@
 #include "core/report.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -35,6 +37,21 @@ void AppendCompany(std::string& out, const JobRecord& r) {
     AppendEach(out, kPrefix, {&r.infoApplicator, &r.infoLicenseNo, &r.infoProduct});
 }
 
+// Printed only when something of it was entered, so that a report without it
+// is the same as ever.
+void AppendApplicationRecord(std::string& out, const JobRecord& r) {
+    const std::array<const std::string*, 11> fields = {
+        &r.appSprayer,   &r.appInspectionDate, &r.appSite,      &r.appRegistration,
+        &r.appStartTime, &r.appFinishTime,     &r.appWind,      &r.appTemperature,
+        &r.appHumidity,  &r.appDeltaT,         &r.appConditions};
+    if (std::all_of(fields.begin(), fields.end(), [](const std::string* f) { return f->empty(); }))
+        return;
+    out += "\n  Application Record\n";
+    for (const std::string* field : fields)
+        if (!field->empty())
+            out.append(kPrefix).append(*field);
+}
+
 void AppendNozzle(std::string& out, const JobRecord& r) {
     // The variation is the group's key line: without it nothing else of the group is shown.
     if (r.nozzleVariation.empty()) {
@@ -62,8 +79,10 @@ void AppendNozzle(std::string& out, const JobRecord& r) {
 
     if (!r.nozzleAverage.empty())
         out += "   Nozzle Output\n";
+    // The findings close the section, indented as the output lines they follow.
     AppendEach(out, kNozzlePrefix,
-               {&r.nozzleAverage, &r.nozzleMinimum, &r.nozzleMaximum, &r.nozzleFlow});
+               {&r.nozzleAverage, &r.nozzleMinimum, &r.nozzleMaximum, &r.nozzleFlow, &r.nozzleLow,
+                &r.nozzleHigh, &r.nozzleSize, &r.nozzleWear});
 }
 
 void AppendKeyed(std::string& out, const char* header, const std::string& key,
@@ -109,17 +128,19 @@ void AppendNotes(std::string& out, const JobRecord& r) {
 std::string BuildReport(const JobRecord& r) {
     std::string out;
     AppendCompany(out, r);
+    AppendApplicationRecord(out, r);
     AppendNozzle(out, r);
     AppendKeyed(out, "  Results from Speed Calculator Screen", r.speedDistance,
                 {&r.speedTime, &r.speedKmh});
     AppendKeyed(out, "  Results from Rate Calculator Screen", r.rateFlow,
-                {&r.rateSpeed, &r.rateSpacing});
+                {&r.rateSpeed, &r.rateSpacing, &r.rateCalibratedRate});
     AppendKeyed(out, "  Results from Calibration / Tank Mixing Screen", r.mixProductRate,
                 {&r.mixSprayerRate, &r.mixArea, &r.mixProductPerLiter, &r.mixWater, &r.mixProductMl,
                  &r.mixProductLiters});
     AppendMultipleTanks(out, r);
     AppendKeyed(out, "  Results from Nozzle Selection Screen", r.selRate,
-                {&r.selSpeed, &r.selSpacing, &r.selFlow, &r.selMaxFlow, &r.selMinFlow});
+                {&r.selSpeed, &r.selSpacing, &r.selFlow, &r.selMaxFlow, &r.selMinFlow,
+                 &r.selRecommended, &r.selDensity});
     AppendNotes(out, r);
     return out;
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -248,6 +251,96 @@ const WearErrorRow kWearErrorRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Chart, WearErrorTest, testing::ValuesIn(kWearErrorRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+NozzleMarks Marks(std::initializer_list<int> nozzles) {
+    NozzleMarks marks{};
+    for (int nozzle : nozzles)
+        marks[std::size_t(nozzle - 1)] = true;
+    return marks;
+}
+
+struct NumbersRow {
+    const char* name;
+    NozzleMarks marks;
+    const char* line;
+};
+
+class NozzleNumbersTest : public testing::TestWithParam<NumbersRow> {};
+
+TEST_P(NozzleNumbersTest, ListsTheMarkedNozzlesInOrder) {
+    EXPECT_EQ(NozzleNumbersLine(GetParam().marks), GetParam().line);
+}
+
+const NumbersRow kNumbersRows[] = {
+    {"none", {}, ""},
+    {"first", Marks({1}), "1"},
+    {"last", Marks({18}), "18"},
+    {"several_in_nozzle_order", Marks({11, 4, 8}), "4, 8, 11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Findings, NozzleNumbersTest, testing::ValuesIn(kNumbersRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FindingsRow {
+    const char* name;
+    CatchFindings findings;
+    const char* low;
+    const char* high;
+    const char* size;
+    const char* wear;
+};
+
+class CatchFindingsTest : public testing::TestWithParam<FindingsRow> {};
+
+TEST_P(CatchFindingsTest, StoresWhatTheScreenShows) {
+    const FindingsRow& row = GetParam();
+    JobRecord record;
+    StoreCatchFindings(record, row.findings);
+    EXPECT_EQ(record.nozzleLow, row.low);
+    EXPECT_EQ(record.nozzleHigh, row.high);
+    EXPECT_EQ(record.nozzleSize, row.size);
+    EXPECT_EQ(record.nozzleWear, row.wear);
+}
+
+const FindingsRow kFindingsRows[] = {
+    {"nothing_shown", {}, "", "", "", ""},
+    {"low_alone", {Marks({8}), {}, std::nullopt, ""}, "Nozzles Low - 8\n", "", "", ""},
+    {"high_alone", {{}, Marks({5, 12}), std::nullopt, ""}, "", "Nozzles High - 5, 12\n", "", ""},
+    {"size_without_wear_line", {{}, {}, 4, ""}, "", "", "Nozzle Size - 03 blue\n", ""},
+    {"wear_needs_a_size", {{}, {}, std::nullopt, "Worn, replace: 4."}, "", "", "", ""},
+    {"all",
+     {Marks({4}), Marks({5}), 3, "Worn, replace: 5. Check for blockage: 4."},
+     "Nozzles Low - 4\n",
+     "Nozzles High - 5\n",
+     "Nozzle Size - 025 lilac\n",
+     "Worn, replace: 5. Check for blockage: 4.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Findings, CatchFindingsTest, testing::ValuesIn(kFindingsRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatchFindings, TheWearSummaryShownIsStoredAsItStands) {
+    // Nozzle 1 flows like a new 025 at 3 bar (1 l/min), nozzle 2 a fifth more.
+    const CatchResults results = Evaluate({"500", "600"}, "5");
+    const auto model = ChartOfCatchTest(results, WearEntries{3, "10", "30", "3"}, '.');
+    ASSERT_TRUE(std::holds_alternative<CatchChartModel>(model));
+    const std::string shown = WearSummary(std::get<CatchChartModel>(model));
+    ASSERT_FALSE(shown.empty());
+    JobRecord record;
+    StoreCatchFindings(record, {results.low, results.high, 3, shown});
+    EXPECT_EQ(record.nozzleWear, shown + "\n");
+    EXPECT_EQ(record.nozzleLow, "Nozzles Low - 1\n");
+    EXPECT_EQ(record.nozzleHigh, "Nozzles High - 2\n");
+}
+
+TEST(CatchFindings, NothingShownKeepsWhatTheFieldsHeld) {
+    JobRecord record;
+    record.nozzleLow = "Nozzles Low - 3\n";
+    record.nozzleWear = "Worn, replace: 3.\n";
+    StoreCatchFindings(record, {});
+    EXPECT_EQ(record.nozzleLow, "Nozzles Low - 3\n");
+    EXPECT_EQ(record.nozzleWear, "Worn, replace: 3.\n");
+}
 
 } // namespace
 } // namespace zelk

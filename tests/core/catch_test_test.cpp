@@ -375,7 +375,15 @@ TEST(NozzleLoad, EmptiesOnlyTheNozzleGroup) {
     StoreNozzleGroup(record, Entries("10", "30", "3", kExample), {"502", "451.8", "552.2", "1"},
                      '.');
     record.rateFlow = "l/min per Nozzle - 1 l/min\n";
+    record.nozzleLow = "Nozzles Low - 4\n";
+    record.nozzleHigh = "Nozzles High - 5\n";
+    record.nozzleSize = "Nozzle Size - 03 blue\n";
+    record.nozzleWear = "Worn, replace: 5.\n";
     ClearNozzleGroup(record);
+    EXPECT_EQ(record.nozzleLow, "");
+    EXPECT_EQ(record.nozzleHigh, "");
+    EXPECT_EQ(record.nozzleSize, "");
+    EXPECT_EQ(record.nozzleWear, "");
     EXPECT_EQ(record.nozzleVariation, "");
     EXPECT_EQ(record.nozzleCatchTime, "");
     EXPECT_EQ(record.nozzlePressure, "");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -133,6 +134,8 @@ JobRecord FilledGroup() {
     record.selFlow = "old flow\n";
     record.selMaxFlow = "old max\n";
     record.selMinFlow = "old min\n";
+    record.selRecommended = "old recommendation\n";
+    record.selDensity = "old density\n";
     return record;
 }
 
@@ -141,8 +144,9 @@ TEST(NozzleSelectionRecord, LoadEmptiesTheGroupAndNothingElse) {
     record.rateFlow = "l/min per Nozzle - 1\n";
     record.infoCompany = "Company Name - X\n";
     ClearNozzleSelection(record);
-    for (const std::string* field : {&record.selRate, &record.selSpeed, &record.selSpacing,
-                                     &record.selFlow, &record.selMaxFlow, &record.selMinFlow})
+    for (const std::string* field :
+         {&record.selRate, &record.selSpeed, &record.selSpacing, &record.selFlow,
+          &record.selMaxFlow, &record.selMinFlow, &record.selRecommended, &record.selDensity})
         EXPECT_EQ(*field, "");
     EXPECT_EQ(record.rateFlow, "l/min per Nozzle - 1\n");
     EXPECT_EQ(record.infoCompany, "Company Name - X\n");
@@ -174,6 +178,56 @@ TEST(NozzleSelectionRecord, EmptyFieldsLeaveTheirLinesAlone) {
     EXPECT_EQ(record.selFlow, "old flow\n");
     EXPECT_EQ(record.selMaxFlow, "old max\n");
     EXPECT_EQ(record.selMinFlow, "old min\n");
+}
+
+struct FindingsRow {
+    const char* name;
+    bool chartShown;
+    double flow; // l/min, range 1.5 to 5 bar
+    const char* density;
+    char separator;
+    const char* recommended;
+    const char* densityLine;
+};
+
+class SelectionFindingsTest : public testing::TestWithParam<FindingsRow> {};
+
+TEST_P(SelectionFindingsTest, StoresWhatThePanelShows) {
+    const FindingsRow& row = GetParam();
+    std::optional<NozzleChart> chart;
+    if (row.chartShown)
+        chart = ChartForFlow(row.flow, 1.0, 1.5, 5.0, row.separator);
+    JobRecord record;
+    StoreSelectionFindings(record, chart, row.density, row.separator);
+    EXPECT_EQ(record.selRecommended, row.recommended);
+    EXPECT_EQ(record.selDensity, row.densityLine);
+    EXPECT_EQ(record.selFlow, ""); // the six lines are the other step's
+}
+
+const FindingsRow kFindingsRows[] = {
+    {"no_chart_shown", false, 1.0, "1.25", '.', "", ""},
+    {"water_is_not_mentioned", true, 1.0, "1", '.', "Recommended Nozzle - 025 lilac at 3.00 bar\n",
+     ""},
+    {"water_written_otherwise", true, 1.0, "1,00", ',',
+     "Recommended Nozzle - 025 lilac at 3,00 bar\n", ""},
+    {"denser_liquid", true, 1.0, "1.25", '.', "Recommended Nozzle - 025 lilac at 3.00 bar\n",
+     "Liquid Density - 1.25 kg/L\n"},
+    {"larger_size_needed", true, 10.0, "1", '.',
+     "Recommended Nozzle - No size fits the pressure range: a larger size than 08 is needed.\n",
+     ""},
+    {"smaller_size_needed", true, 0.1, "0.9", '.',
+     "Recommended Nozzle - No size fits the pressure range: a smaller size than 01 is needed.\n",
+     "Liquid Density - 0.9 kg/L\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SelectionFindingsTest, testing::ValuesIn(kFindingsRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NozzleSelectionRecord, NoChartLeavesTheFindingsAlone) {
+    JobRecord record = FilledGroup();
+    StoreSelectionFindings(record, std::nullopt, "1.25", '.');
+    EXPECT_EQ(record.selRecommended, "old recommendation\n");
+    EXPECT_EQ(record.selDensity, "old density\n");
 }
 
 } // namespace

@@ -140,15 +140,30 @@ const CloseRow kCloseRows[] = {
 INSTANTIATE_TEST_SUITE_P(Table, RateCloseTest, testing::ValuesIn(kCloseRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RateResult, StoresTheRateShownAndKeepsItWhileNoneIsShown) {
+    JobRecord record;
+    StoreRateResult(record, "");
+    EXPECT_EQ(record.rateCalibratedRate, "");
+    StoreRateResult(record, "288");
+    EXPECT_EQ(record.rateCalibratedRate, "Calibrated Rate - 288 L/ha\n");
+    StoreRateResult(record, "");
+    EXPECT_EQ(record.rateCalibratedRate, "Calibrated Rate - 288 L/ha\n");
+    StoreRateResult(record, "257,14");
+    EXPECT_EQ(record.rateCalibratedRate, "Calibrated Rate - 257,14 L/ha\n");
+    EXPECT_EQ(record.rateFlow, ""); // the entries are the group's other step
+}
+
 TEST(RateLoad, EmptiesOnlyTheRateGroup) {
     JobRecord record;
     StoreRateGroup(record, "1", "8", "50");
+    StoreRateResult(record, "150");
     record.speedKmh = "km/h - 12\n";
     record.nozzleFlow = "l/min per Nozzle - 1 l/min\n";
     ClearRateGroup(record);
     EXPECT_EQ(record.rateFlow, "");
     EXPECT_EQ(record.rateSpeed, "");
     EXPECT_EQ(record.rateSpacing, "");
+    EXPECT_EQ(record.rateCalibratedRate, "");
     EXPECT_EQ(record.speedKmh, "km/h - 12\n");
     EXPECT_EQ(record.nozzleFlow, "l/min per Nozzle - 1 l/min\n");
 }

@@ -200,6 +200,71 @@ TEST(BuildReportTest, WorkedExampleGivesEightyLines) {
     EXPECT_EQ(BuildReport(WorkedExampleRecord()), JoinLines(lines));
 }
 
+// The application record of a morning's spraying, as the information screen stores it.
+void FillApplicationRecord(JobRecord& r) {
+    r.appSprayer = ReportLine("Sprayer - ", "Boom 2");
+    r.appInspectionDate = ReportLine("Last Sprayer Inspection - ", "14.03.2026");
+    r.appSite = ReportLine("Crop or Site - ", "Fairways 1 to 9");
+    r.appRegistration = ReportLine("Product Registration No - ", "12345");
+    r.appStartTime = ReportLine("Start Time - ", "06:10");
+    r.appFinishTime = ReportLine("Finish Time - ", "07:45");
+    r.appWind = ReportLine("Wind - ", "8 km/h from NW");
+    r.appTemperature = ReportLine("Air Temperature - ", "18", " °C");
+    r.appHumidity = ReportLine("Relative Humidity - ", "65", " %");
+    r.appDeltaT = ReportLine("Delta T - ", "4.2", " °C");
+    r.appConditions = ReportLine("", "Conditions suitable for spraying");
+}
+
+const char* const kApplicationRecordSection = "\n"
+                                              "  Application Record\n"
+                                              "   Sprayer - Boom 2\n"
+                                              "   Last Sprayer Inspection - 14.03.2026\n"
+                                              "   Crop or Site - Fairways 1 to 9\n"
+                                              "   Product Registration No - 12345\n"
+                                              "   Start Time - 06:10\n"
+                                              "   Finish Time - 07:45\n"
+                                              "   Wind - 8 km/h from NW\n"
+                                              "   Air Temperature - 18 °C\n"
+                                              "   Relative Humidity - 65 %\n"
+                                              "   Delta T - 4.2 °C\n"
+                                              "   Conditions suitable for spraying\n";
+
+// The worked example with every line beyond the fixed table: each section
+// grows where it should and the rest stays byte for byte.
+TEST(BuildReportTest, WorkedExampleWithTheRecordAndTheFindings) {
+    JobRecord record = WorkedExampleRecord();
+    FillApplicationRecord(record);
+    record.rateCalibratedRate = ReportLine("Calibrated Rate - ", "288", " L/ha");
+    record.nozzleLow = ReportLine("Nozzles Low - ", "3");
+    record.nozzleHigh = ReportLine("Nozzles High - ", "2");
+    record.nozzleSize = ReportLine("Nozzle Size - ", "025 lilac");
+    record.nozzleWear = ReportLine("", "Every nozzle is within the wear limit of a new one.");
+    record.selRecommended = ReportLine("Recommended Nozzle - ", "025 lilac at 3.00 bar");
+    record.selDensity = ReportLine("Liquid Density - ", "1.25", " kg/L");
+
+    std::string expected = BuildReport(WorkedExampleRecord());
+    const auto insertAfter = [&expected](const std::string& line, const std::string& added) {
+        const std::size_t at = expected.find(line + "\n");
+        ASSERT_NE(at, std::string::npos) << line;
+        expected.insert(at + line.size() + 1, added);
+    };
+    insertAfter("   Product to be applied:  Herbicide X", kApplicationRecordSection);
+    insertAfter("    l/min per Nozzle - 1 l/min",
+                "    Nozzles Low - 3\n"
+                "    Nozzles High - 2\n"
+                "    Nozzle Size - 025 lilac\n"
+                "    Every nozzle is within the wear limit of a new one.\n");
+    // The rate section's spacing line is also the selection's: find its end instead.
+    const std::size_t rateEnd = expected.find("\n  Results from Calibration / Tank Mixing Screen");
+    ASSERT_NE(rateEnd, std::string::npos);
+    expected.insert(rateEnd, "   Calibrated Rate - 288 L/ha\n");
+    insertAfter("   Minimum Liters per Minute (Per Nozzle) - 0.95 l/min",
+                "   Recommended Nozzle - 025 lilac at 3.00 bar\n"
+                "   Liquid Density - 1.25 kg/L\n");
+
+    EXPECT_EQ(BuildReport(record), expected);
+}
+
 // Every text field, so a test can fill or compare the whole record.
 constexpr std::array kTextFields = {
     &JobRecord::infoCompany,
@@ -250,6 +315,24 @@ constexpr std::array kTextFields = {
     &JobRecord::selFlow,
     &JobRecord::selMaxFlow,
     &JobRecord::selMinFlow,
+    &JobRecord::appSprayer,
+    &JobRecord::appInspectionDate,
+    &JobRecord::appSite,
+    &JobRecord::appRegistration,
+    &JobRecord::appStartTime,
+    &JobRecord::appFinishTime,
+    &JobRecord::appWind,
+    &JobRecord::appTemperature,
+    &JobRecord::appHumidity,
+    &JobRecord::appDeltaT,
+    &JobRecord::appConditions,
+    &JobRecord::rateCalibratedRate,
+    &JobRecord::nozzleLow,
+    &JobRecord::nozzleHigh,
+    &JobRecord::nozzleSize,
+    &JobRecord::nozzleWear,
+    &JobRecord::selRecommended,
+    &JobRecord::selDensity,
 };
 
 void ExpectSameRecord(const JobRecord& actual, const JobRecord& expected) {
@@ -262,6 +345,10 @@ TEST(BuildReportTest, LeavesTheRecordUnchanged) {
     JobRecord record = WorkedExampleRecord();
     record.infoLicenseNo = ReportLine("License No:  ", "A-1");
     record.nozzleCatch[17] = -7;
+    record.appSprayer = ReportLine("Sprayer - ", "Boom 2");
+    record.rateCalibratedRate = ReportLine("Calibrated Rate - ", "288", " L/ha");
+    record.nozzleWear = ReportLine("", "Worn, replace: 2.");
+    record.selDensity = ReportLine("Liquid Density - ", "1.25", " kg/L");
     const JobRecord before = record;
 
     const std::string first = BuildReport(record);
@@ -503,6 +590,146 @@ INSTANTIATE_TEST_SUITE_P(
                     "      Not Entered\n"
                     "   Application Speed - 6 km/h\n"
                     "   Minimum Liters per Minute (Per Nozzle) - 0.7 l/min\n"},
+        SectionCase{"application_record_after_the_company",
+                    [](JobRecord& r) {
+                        r.infoCompany = ReportLine("Company Name - ", "Acme");
+                        r.infoProduct = ReportLine("Product to be applied:  ", "Herbicide X");
+                        FillApplicationRecord(r);
+                    },
+                    kCompany,
+                    std::string("  Company Information\n"
+                                "   Company Name - Acme\n"
+                                "   Product to be applied:  Herbicide X\n") +
+                        kApplicationRecordSection},
+        SectionCase{"application_record_without_company",
+                    [](JobRecord& r) {
+                        r.appWind = ReportLine("Wind - ", "Calm");
+                        r.appConditions =
+                            ReportLine("", "Wind below 3 km/h: risk of an inversion, do not spray");
+                    },
+                    kCompany,
+                    "  Company Information\n"
+                    "      Not Entered\n"
+                    "\n"
+                    "  Application Record\n"
+                    "   Wind - Calm\n"
+                    "   Wind below 3 km/h: risk of an inversion, do not spray\n"},
+        SectionCase{"calibrated_rate_alone",
+                    [](JobRecord& r) {
+                        r.rateCalibratedRate = ReportLine("Calibrated Rate - ", "288", " L/ha");
+                    },
+                    kRate,
+                    "\n"
+                    "  Results from Rate Calculator Screen\n"
+                    "      Not Entered\n"
+                    "   Calibrated Rate - 288 L/ha\n"},
+        SectionCase{"calibrated_rate_after_the_entries",
+                    [](JobRecord& r) {
+                        r.rateFlow = ReportLine("l/min per Nozzle - ", "1.2", " l/min");
+                        r.rateSpeed = ReportLine("km/h - ", "5", " km/h");
+                        r.rateSpacing = ReportLine("Nozzle Spacing - ", "50", " Centimeters");
+                        r.rateCalibratedRate = ReportLine("Calibrated Rate - ", "288", " L/ha");
+                    },
+                    kRate,
+                    "\n"
+                    "  Results from Rate Calculator Screen\n"
+                    "\n"
+                    "   l/min per Nozzle - 1.2 l/min\n"
+                    "   km/h - 5 km/h\n"
+                    "   Nozzle Spacing - 50 Centimeters\n"
+                    "   Calibrated Rate - 288 L/ha\n"},
+        SectionCase{"catch_findings_without_variation_are_not_printed",
+                    [](JobRecord& r) {
+                        r.nozzleLow = ReportLine("Nozzles Low - ", "8");
+                        r.nozzleSize = ReportLine("Nozzle Size - ", "03 blue");
+                    },
+                    kNozzle,
+                    "\n"
+                    "  Nozzle Uniformity Screen Results\n"
+                    "      Not Entered\n"},
+        SectionCase{"catch_low_alone",
+                    [](JobRecord& r) {
+                        r.nozzleVariation = kVariationLine;
+                        r.nozzleLow = ReportLine("Nozzles Low - ", "8, 11");
+                    },
+                    kNozzle,
+                    "\n"
+                    "   Nozzle Uniformity Screen Results\n"
+                    "\n"
+                    "   Variation Percentage - 10 %\n"
+                    "\n"
+                    "   Nozzle Catch Test Results\n"
+                    "\n"
+                    "    Nozzles Low - 8, 11\n"},
+        SectionCase{"catch_findings_close_the_section",
+                    [](JobRecord& r) {
+                        r.nozzleVariation = kVariationLine;
+                        FillNozzleGroupExceptVariation(r);
+                        r.nozzleLow = ReportLine("Nozzles Low - ", "8");
+                        r.nozzleHigh = ReportLine("Nozzles High - ", "5");
+                        r.nozzleSize = ReportLine("Nozzle Size - ", "03 blue");
+                        r.nozzleWear = ReportLine("", "Worn, replace: 5. Check for blockage: 8.");
+                    },
+                    kNozzle,
+                    "\n"
+                    "   Nozzle Uniformity Screen Results\n"
+                    "\n"
+                    "   Variation Percentage - 10 %\n"
+                    "    Catch Time - 30 Seconds\n"
+                    "    Pressure - 3 bar\n"
+                    "\n"
+                    "   Nozzle Catch Test Results\n"
+                    "\n"
+                    "    Nozzle 1 - 500 ml\n"
+                    "    Nozzle 10 - 510 ml\n"
+                    "\n"
+                    "   Nozzle Output\n"
+                    "    Average Output - 505 ml\n"
+                    "    Minimin Allowable - 454.5 ml\n"
+                    "    Maximum Allowable - 555.5 ml\n"
+                    "    l/min per Nozzle - 1.01 l/min\n"
+                    "    Nozzles Low - 8\n"
+                    "    Nozzles High - 5\n"
+                    "    Nozzle Size - 03 blue\n"
+                    "    Worn, replace: 5. Check for blockage: 8.\n"},
+        SectionCase{"recommended_nozzle_alone",
+                    [](JobRecord& r) {
+                        r.selRecommended =
+                            ReportLine("Recommended Nozzle - ", "025 lilac at 3.00 bar");
+                    },
+                    kSelection,
+                    "\n"
+                    "  Results from Nozzle Selection Screen\n"
+                    "      Not Entered\n"
+                    "   Recommended Nozzle - 025 lilac at 3.00 bar\n"},
+        SectionCase{
+            "density_alone",
+            [](JobRecord& r) { r.selDensity = ReportLine("Liquid Density - ", "1.25", " kg/L"); },
+            kSelection,
+            "\n"
+            "  Results from Nozzle Selection Screen\n"
+            "      Not Entered\n"
+            "   Liquid Density - 1.25 kg/L\n"},
+        SectionCase{"selection_findings_after_the_range",
+                    [](JobRecord& r) {
+                        r.selRate = ReportLine("Desired Application Rate (Liters per Hectar) - ",
+                                               "200", " L/ha");
+                        r.selMinFlow = ReportLine("Minimum Liters per Minute (Per Nozzle) - ",
+                                                  "0.95", " l/min");
+                        r.selRecommended = ReportLine(
+                            "Recommended Nozzle - ",
+                            "No size fits the pressure range: a larger size than 08 is needed.");
+                        r.selDensity = ReportLine("Liquid Density - ", "1.25", " kg/L");
+                    },
+                    kSelection,
+                    "\n"
+                    "  Results from Nozzle Selection Screen\n"
+                    "\n"
+                    "   Desired Application Rate (Liters per Hectar) - 200 L/ha\n"
+                    "   Minimum Liters per Minute (Per Nozzle) - 0.95 l/min\n"
+                    "   Recommended Nozzle - No size fits the pressure range: a larger size "
+                    "than 08 is needed.\n"
+                    "   Liquid Density - 1.25 kg/L\n"},
         SectionCase{"multi_line_notes_keep_their_breaks_without_prefix",
                     [](JobRecord& r) {
                         r.infoNotes =
@@ -516,6 +743,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "Grass wet\n"
                     "Refill at noon\n"}),
     [](const testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
+
+struct ApplicationLineCase {
+    const char* name;
+    std::string JobRecord::*field;
+    const char* line;
+};
+
+void PrintTo(const ApplicationLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ApplicationRecordLineTest : public testing::TestWithParam<ApplicationLineCase> {};
+
+TEST_P(ApplicationRecordLineTest, OneLineAloneMakesTheSection) {
+    const ApplicationLineCase& c = GetParam();
+    JobRecord record;
+    record.*c.field = std::string(c.line) + "\n";
+    std::string expected = kEmptySections[kCompany];
+    expected.append("\n  Application Record\n   ").append(c.line).append("\n");
+    for (std::size_t i = kNozzle; i < kEmptySections.size(); ++i)
+        expected += kEmptySections[i];
+    EXPECT_EQ(BuildReport(record), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLine, ApplicationRecordLineTest,
+    testing::Values(
+        ApplicationLineCase{"sprayer", &JobRecord::appSprayer, "Sprayer - Boom 2"},
+        ApplicationLineCase{"inspection", &JobRecord::appInspectionDate,
+                            "Last Sprayer Inspection - 14.03.2026"},
+        ApplicationLineCase{"site", &JobRecord::appSite, "Crop or Site - Fairways 1 to 9"},
+        ApplicationLineCase{"registration", &JobRecord::appRegistration,
+                            "Product Registration No - 12345"},
+        ApplicationLineCase{"start", &JobRecord::appStartTime, "Start Time - 06:10"},
+        ApplicationLineCase{"finish", &JobRecord::appFinishTime, "Finish Time - 07:45"},
+        ApplicationLineCase{"wind", &JobRecord::appWind, "Wind - from NW"},
+        ApplicationLineCase{"temperature", &JobRecord::appTemperature, "Air Temperature - 18 °C"},
+        ApplicationLineCase{"humidity", &JobRecord::appHumidity, "Relative Humidity - 65 %"},
+        ApplicationLineCase{"delta_t", &JobRecord::appDeltaT, "Delta T - 4.2 °C"},
+        ApplicationLineCase{"verdict", &JobRecord::appConditions,
+                            "Delta T 8 to 10: marginal, use a coarser spray"}),
+    [](const testing::TestParamInfo<ApplicationLineCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace zelk

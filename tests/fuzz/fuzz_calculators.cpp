@@ -1,5 +1,6 @@
 // Any field texts into every calculation: each returns an entry error or its
 // results and never crashes; a result that is a number reads back as one.
+#include "core/application_record.h"
 #include "core/area.h"
 #include "core/catch_test.h"
 #include "core/info.h"
@@ -84,5 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StoreNozzleSelection(record, {t[0], t[1], t[2], t[3], t[4], t[5]});
     const InfoTexts info{t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11]};
     StoreInformation(record, InformationLines(info));
+
+    // Delta T shown is always one decimal, and a verdict is never both a
+    // warning and an entry to fix.
+    const ApplicationTexts application{t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]};
+    const auto deltaT = DeltaT(application.temperature, application.humidity, sep);
+    if (const auto* reading = std::get_if<std::optional<DeltaTReading>>(&deltaT);
+        reading && *reading)
+        RequireNumber((*reading)->text, sep);
+    const ConditionsVerdict verdict = CheckConditions(application, sep);
+    Require(!(verdict.doNotSpray && verdict.entryToFix));
+    StoreApplicationRecord(record, application, sep);
     return 0;
 }

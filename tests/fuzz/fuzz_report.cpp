@@ -57,7 +57,25 @@ std::string JobRecord::*const kFields[] = {&JobRecord::infoCompany,
                                            &JobRecord::selSpacing,
                                            &JobRecord::selFlow,
                                            &JobRecord::selMaxFlow,
-                                           &JobRecord::selMinFlow};
+                                           &JobRecord::selMinFlow,
+                                           &JobRecord::appSprayer,
+                                           &JobRecord::appInspectionDate,
+                                           &JobRecord::appSite,
+                                           &JobRecord::appRegistration,
+                                           &JobRecord::appStartTime,
+                                           &JobRecord::appFinishTime,
+                                           &JobRecord::appWind,
+                                           &JobRecord::appTemperature,
+                                           &JobRecord::appHumidity,
+                                           &JobRecord::appDeltaT,
+                                           &JobRecord::appConditions,
+                                           &JobRecord::rateCalibratedRate,
+                                           &JobRecord::nozzleLow,
+                                           &JobRecord::nozzleHigh,
+                                           &JobRecord::nozzleSize,
+                                           &JobRecord::nozzleWear,
+                                           &JobRecord::selRecommended,
+                                           &JobRecord::selDensity};
 constexpr std::size_t kFieldCount = sizeof kFields / sizeof kFields[0];
 
 } // namespace
