@@ -71,6 +71,8 @@ struct JobRecord {
     std::string selFlow;
     std::string selMaxFlow;
     std::string selMinFlow;
+
+    bool operator==(const JobRecord&) const = default;
 };
 
 // A report line: label, the field's text exactly as shown, unit, line feed.
