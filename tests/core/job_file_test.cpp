@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -290,6 +292,24 @@ TEST(ReadJobFileTest, ReadsTheExampleOfTheFormatsDescription) {
     expected.screens["speedCalc"] = {true, {{"Text1", "100"}, {"Text2", "27"}, {"Text3", "13,33"}}};
     EXPECT_TRUE(file.job == expected);
     EXPECT_EQ(file.program, "1.0.0");
+}
+
+TEST(ReadJobFileTest, EveryExampleInTheFormatsDescriptionReads) {
+    std::ifstream in(ZELK_JOB_FILE_DOC, std::ios::binary);
+    ASSERT_TRUE(in) << ZELK_JOB_FILE_DOC;
+    const std::string doc{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string open = "```json\n";
+    int examples = 0;
+    for (std::size_t at = doc.find(open); at != std::string::npos; at = doc.find(open, at)) {
+        at += open.size();
+        const std::size_t end = doc.find("```", at);
+        ASSERT_NE(end, std::string::npos);
+        const auto result = ReadJobFile(doc.substr(at, end - at));
+        EXPECT_TRUE(std::holds_alternative<JobFile>(result))
+            << "example " << examples + 1 << ": " << std::get<JobFileError>(result).reason;
+        ++examples;
+    }
+    EXPECT_EQ(examples, 3);
 }
 
 // --- Strict about what it needs ------------------------------------------------
