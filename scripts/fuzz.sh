@@ -20,7 +20,10 @@ for target in "$build"/bin/fuzz_*; do
     name=$(basename "$target")
     seeds="$root/tests/fuzz/corpus/${name#fuzz_}"
     mkdir -p "$scratch/$name"
-    if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # A target's dictionary, where it has one, holds the words of its format.
+    dict=()
+    [[ -f "$root/tests/fuzz/$name.dict" ]] && dict=(-dict="$root/tests/fuzz/$name.dict")
+    if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" \
         -artifact_prefix="$scratch/$name-" "$scratch/$name" "$seeds" >"$scratch/$name.log" 2>&1; then
         runs=$(grep -oE 'Done [0-9]+ runs' "$scratch/$name.log" | grep -oE '[0-9]+' || echo '?')
         echo "fuzz $name: $runs executions in ${seconds}s, no failure"

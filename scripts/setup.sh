@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev
+  libgtest-dev nlohmann-json3-dev
   xvfb openbox xdotool x11-utils imagemagick
   fonts-dejavu-core
   clang libclang-rt-14-dev

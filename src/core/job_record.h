@@ -101,6 +101,8 @@ struct JobRecord {
     std::string selRecommended;     // "Recommended Nozzle - 025 lilac at 3.00 bar"
                                     // (core/nozzle_selection.h)
     std::string selDensity;         // "Liquid Density - 1.25 kg/L"
+
+    bool operator==(const JobRecord&) const = default;
 };
 
 // A report line: label, the field's text exactly as shown, unit, line feed.
