@@ -1,13 +1,30 @@
 #include "app/program.h"
+#include "app/version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelk Sprayer Calibration Tool"));
+    QApplication::setApplicationVersion(QLatin1String(zelk::kProgramVersion));
     // Ties the windows to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zelk.SprayerCalibration"));
+
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Sets up and calibrates a sprayer for one job."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("job"), QStringLiteral("A job file to open."),
+                                  QStringLiteral("[job]"));
+    options.process(app);
+
     zelk::Program program;
-    program.start();
+    const QStringList jobs = options.positionalArguments();
+    if (jobs.isEmpty())
+        program.start();
+    else
+        program.start(jobs.first());
     return app.exec();
 }

@@ -18,11 +18,13 @@
 #include "screens/tank_mix_screen.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -92,6 +94,7 @@ MainMenu::MainMenu(Services& services) : services_(services) {
     setObjectName(QStringLiteral("SprayMenu"));
     setWindowTitle(QStringLiteral("Menu - Metric"));
 
+    addJobMenu();
     auto* contact = menuBar()->addAction(QStringLiteral("Help"));
     contact->setObjectName(QStringLiteral("Contact"));
     auto* about = menuBar()->addAction(QStringLiteral("About"));
@@ -177,6 +180,36 @@ MainMenu::MainMenu(Services& services) : services_(services) {
 
     list_->addItems(entries());
     resize(ui::px(10245), ui::px(6855) + menuBar()->sizeHint().height());
+}
+
+void MainMenu::addJobMenu() {
+    QMenu* job = menuBar()->addMenu(QStringLiteral("&Job"));
+    job->setObjectName(QStringLiteral("mnuJob"));
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence::StandardKey key;
+        void (MainMenu::*request)();
+    } commands[] = {
+        {"mnuNewJob", "New Job", QKeySequence::New, &MainMenu::newJobRequested},
+        {"mnuOpenJob", "Open Job…", QKeySequence::Open, &MainMenu::openJobRequested},
+        {"mnuSaveJob", "Save Job", QKeySequence::Save, &MainMenu::saveJobRequested},
+        {"mnuSaveJobAs", "Save Job As…", QKeySequence::SaveAs, &MainMenu::saveJobAsRequested},
+    };
+    for (const auto& command : commands) {
+        QAction* action = job->addAction(QString::fromUtf8(command.caption));
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.key);
+        connect(action, &QAction::triggered, this, command.request);
+    }
+}
+
+void MainMenu::showJobFile(const QString& path, bool modified) {
+    const QString title = QStringLiteral("Menu - Metric");
+    setWindowTitle(path.isEmpty()
+                       ? title
+                       : QStringLiteral("%1 - %2[*]").arg(title, QFileInfo(path).fileName()));
+    setWindowModified(modified);
 }
 
 QStringList MainMenu::entries() {

@@ -19,6 +19,16 @@ public:
     // The captions of List1, in their fixed order.
     static QStringList entries();
 
+    // The job's file name after the menu's own title while the job has one,
+    // with the mark of unsaved changes.
+    void showJobFile(const QString& path, bool modified);
+
+signals:
+    void newJobRequested();
+    void openJobRequested();
+    void saveJobRequested();
+    void saveJobAsRequested();
+
 public slots:
     void runSelectedEntry();
     void showHelp();
@@ -31,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // First on the menu bar, where a desktop user looks for the file menu.
+    void addJobMenu();
     // Enter and Return: the entry under the cursor, selected and run.
     void runCurrentEntry();
     // A double-click's first click already ran the entry; the second only

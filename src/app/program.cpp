@@ -3,8 +3,12 @@
 #include "app/main_menu.h"
 #include "app/user_guide.h"
 #include "kit/logo.h"
+#include "screens/area_screen.h"
 #include "screens/catch_test_screen.h"
+#include "screens/info_screen.h"
 #include "screens/multiple_tank_screen.h"
+#include "screens/nozzle_selection_screen.h"
+#include "screens/pressure_drop_screen.h"
 #include "screens/rate_screen.h"
 #include "screens/speed_screen.h"
 #include "screens/tank_mix_screen.h"
@@ -13,14 +17,38 @@
 
 namespace zelk {
 
+namespace {
+
+template <class Screen> void Show(ScreenRegistry& screens) {
+    screens.show<Screen>();
+}
+
+// The screens a job keeps, by their object names: a job opens them again.
+constexpr std::pair<std::string_view, void (*)(ScreenRegistry&)> kJobScreens[] = {
+    {"FrmInfo", &Show<InfoScreen>},
+    {"Nozzle", &Show<CatchTestScreen>},
+    {"speedCalc", &Show<SpeedScreen>},
+    {"frmArea", &Show<AreaScreen>},
+    {"Rate", &Show<RateScreen>},
+    {"Calibrate", &Show<TankMixScreen>},
+    {"Multtank", &Show<MultipleTankScreen>},
+    {"Nozzleoutput", &Show<NozzleSelectionScreen>},
+    {"pressdrop", &Show<PressureDropScreen>},
+};
+
+} // namespace
+
 Program::Program()
     : ownedPlatform_(std::make_unique<QtPlatform>()), platform_(*ownedPlatform_),
-      screens_(job_.record, platform_) {
+      screens_(job_.record, platform_),
+      keeper_(job_, screens_, platform_, [this](const std::string& name) { showScreen(name); }) {
     screens_.setOnCreated([this](QWidget& screen) { prepare(screen); });
     screens_.setMemory(&job_.screens);
 }
 
-Program::Program(Platform& platform) : platform_(platform), screens_(job_.record, platform_) {
+Program::Program(Platform& platform)
+    : platform_(platform), screens_(job_.record, platform_),
+      keeper_(job_, screens_, platform_, [this](const std::string& name) { showScreen(name); }) {
     screens_.setOnCreated([this](QWidget& screen) { prepare(screen); });
     screens_.setMemory(&job_.screens);
 }
@@ -32,16 +60,41 @@ void Program::start() {
     // take the application's.
     QGuiApplication::setWindowIcon(Logo::icon());
     QCoreApplication::instance()->installEventFilter(&placer_);
+    QCoreApplication::instance()->installEventFilter(&keeper_);
     placer_.setAnchor(&screens_.get<MainMenu>());
     screens_.setBeforeFirstShow([this](QWidget& window) { placer_.placeBeforeShow(window); });
     screens_.show<MainMenu>();
 }
 
+void Program::start(const QString& jobPath) {
+    start();
+    keeper_.openFile(jobPath);
+}
+
+void Program::showScreen(const std::string& name) {
+    for (const auto& [screenName, show] : kJobScreens)
+        if (screenName == name)
+            show(screens_);
+}
+
 void Program::prepare(QWidget& screen) {
     // The menu's own User Guide command carries F1 there.
-    if (!qobject_cast<MainMenu*>(&screen))
+    if (auto* menu = qobject_cast<MainMenu*>(&screen))
+        connectJobMenu(*menu);
+    else
         AddUserGuideKey(screen, screens_);
+    keeper_.watch(screen);
     connectHandOffs(screen);
+}
+
+void Program::connectJobMenu(MainMenu& menu) {
+    keeper_.setWindow(&menu);
+    QObject::connect(&menu, &MainMenu::newJobRequested, &keeper_, &JobKeeper::newJob);
+    QObject::connect(&menu, &MainMenu::openJobRequested, &keeper_, &JobKeeper::openJob);
+    QObject::connect(&menu, &MainMenu::saveJobRequested, &keeper_, &JobKeeper::saveJob);
+    QObject::connect(&menu, &MainMenu::saveJobAsRequested, &keeper_, &JobKeeper::saveJobAs);
+    QObject::connect(&keeper_, &JobKeeper::stateChanged, &menu,
+                     [this, &menu] { menu.showJobFile(keeper_.path(), keeper_.isModified()); });
 }
 
 void Program::connectHandOffs(QWidget& screen) {

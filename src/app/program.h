@@ -5,6 +5,7 @@
 // in editor/.
 #pragma once
 
+#include "app/job_keeper.h"
 #include "core/job.h"
 #include "kit/platform.h"
 #include "kit/screen_registry.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 namespace zelk {
+
+class MainMenu;
 
 class Program {
 public:
@@ -29,8 +32,12 @@ public:
     // Creates and shows the main menu; from then on every window opens on
     // screen, and the menu's windows beside it.
     void start();
+    // start() with the job of a file (the command line): a file that cannot
+    // be opened is said so, and the program starts on an empty job.
+    void start(const QString& jobPath);
 
     JobRecord& jobRecord() { return job_.record; }
+    JobKeeper& jobKeeper() { return keeper_; }
     ScreenRegistry& screens() { return screens_; }
     Platform& platform() { return platform_; }
 
@@ -40,6 +47,10 @@ private:
     // Speed and catch test into the rate screen, tank mix into the multiple
     // tank screen; a receiving screen that does not exist is created hidden.
     void connectHandOffs(QWidget& screen);
+    // The Job menu runs the job keeper's commands; the title shows its file.
+    void connectJobMenu(MainMenu& menu);
+    // Opens a screen of the job by its object name.
+    void showScreen(const std::string& name);
 
     std::unique_ptr<Platform> ownedPlatform_;
     Platform& platform_;
@@ -47,6 +58,7 @@ private:
     // show the rest.
     Job job_;
     ScreenRegistry screens_;
+    JobKeeper keeper_;
     WindowPlacer placer_;
 };
 
