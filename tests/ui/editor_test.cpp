@@ -20,8 +20,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1376,6 +1378,52 @@ private slots:
             QCOMPARE(QFile::exists(pdf), accept);
         }
         QCOMPARE(pdfPageCount(pdf), 3);
+    }
+
+    // The report as shown, through the save dialog under "PDF Files" (a
+    // name typed without an extension gets ".pdf"), read back from the disk.
+    void exportPdfWritesTheDocumentToAPdfFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        DiskPlatform disk;
+        Program program(disk);
+        auto& window = program.screens().show<TextEditor>();
+        const QString report = QString::fromStdString(BuildReport(JobRecord()));
+        window.insertAtCaret(report);
+        disk.fileNames.enqueue(dir.filePath(QStringLiteral("report")));
+        window.findChild<QAction*>(QStringLiteral("mnuExportPdf"))->trigger();
+
+        QCOMPARE(disk.lastFilters.value(0), QStringLiteral("PDF Files (*.pdf)"));
+        QVERIFY(disk.messageTexts().isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY2(readBytes(pdf).startsWith("%PDF"), qPrintable(pdf));
+        QVERIFY(window.isModified()); // an export is not a save
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the PDF's text is not checked");
+        QProcess reader;
+        reader.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished());
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        const QString firstLine = report.section(QLatin1Char('\n'), 0, 0).trimmed();
+        QVERIFY2(text.contains(firstLine), qPrintable(text.left(200)));
+    }
+
+    void aFailedExportNamesTheFileAndTheReason() {
+        editor->insertAtCaret(QStringLiteral("text"));
+        platform().failingWrites << QStringLiteral("/jobs/report.pdf");
+        platform().fileNames.enqueue(QStringLiteral("/jobs/report"));
+        trigger("mnuExportPdf");
+        const QStringList messages = platform().messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The file /jobs/report.pdf could not be "
+                                                       "saved: ")),
+                 qPrintable(messages[0]));
+        QVERIFY(!platform().files.contains(QStringLiteral("/jobs/report.pdf")));
+        // Cancelled: nothing is written and nothing said.
+        platform().shown.clear();
+        trigger("mnuExportPdf");
+        QCOMPARE(shownKinds(), QStringList{"save"});
     }
 
     // ---- keys ---------------------------------------------------------------
