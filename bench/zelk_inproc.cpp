@@ -16,6 +16,7 @@
 #include "screens/area_screen.h"
 #include "screens/pressure_drop_screen.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTextEdit>
@@ -190,7 +191,7 @@ int editor(const QString& dir, int repeats) {
     QTextEdit* ourBox = ours.findChild<QTextEdit*>(QStringLiteral("rtf"));
     for (int r = 0; r < repeats; ++r) {
         std::int64_t start = monotonicNs();
-        ours.openDocument();
+        ours.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         if (!probe.waitPainted(&ours, kLong))
             return fail(2, __LINE__);
         open[0].push_back(msSince(start));
@@ -209,7 +210,7 @@ int editor(const QString& dir, int repeats) {
         open[1].push_back(msSince(start));
 
         start = monotonicNs();
-        ours.find();
+        ours.findChild<QAction*>(QStringLiteral("tlbFind"))->trigger();
         if (!probe.waitPainted(&ours, kLong))
             return fail(2, __LINE__);
         find[0].push_back(msSince(start));
@@ -227,7 +228,7 @@ int editor(const QString& dir, int repeats) {
         if (!probe.waitPainted(&ours, kLong) || !probe.waitPainted(&plain, kLong))
             return fail(2, __LINE__);
         start = monotonicNs();
-        ours.find();
+        ours.findChild<QAction*>(QStringLiteral("tlbFind"))->trigger();
         if (!probe.waitPainted(&ours, kLong))
             return fail(2, __LINE__);
         again[0].push_back(msSince(start));
@@ -238,7 +239,8 @@ int editor(const QString& dir, int repeats) {
         again[1].push_back(msSince(start));
 
         start = monotonicNs();
-        if (!ours.saveAs())
+        ours.findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
+        if (ours.isModified())
             return fail(5, __LINE__);
         save[0].push_back(msSince(start));
 

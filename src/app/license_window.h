@@ -19,14 +19,11 @@ public:
     static QString licenseText();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fitTextBox();
-
     Services& services_;
     QPlainTextEdit* textBox_;
 };

@@ -58,26 +58,11 @@ double LinesOf(const QString& text, const QFont& font, double lineSpacing, doubl
     return std::min(byBreaks, 2.0 * std::ceil(advance / widthPx) + 1.0);
 }
 
-// A glyph the font lacks comes from another installed family, whose lines
-// may be taller (a math font's are nearly three times the size): the
-// tallest line per pixel of size among the installed families, measured
-// once.
-double TallestLinePerPixel() {
-    static const double ratio = [] {
-        double tallest = 1.5;
-        for (const QString& family : QFontDatabase::families()) {
-            QFont font(family);
-            font.setPixelSize(100);
-            tallest = std::max(tallest, QFontMetricsF(font).lineSpacing() / 100.0);
-        }
-        return tallest;
-    }();
-    return ratio;
-}
+} // namespace
 
 // Which characters a font draws itself and how wide each is alone, looked up
 // once per font and character.
-class CharacterTable {
+class HeightBounds::CharacterTable {
 public:
     explicit CharacterTable(const QFont& font)
         : metrics_(font), raw_(QRawFont::fromFont(font)),
@@ -114,23 +99,13 @@ private:
     QHash<char32_t, float> others_;
 };
 
-CharacterTable& TableFor(const QFont& font) {
-    // Few fonts come by in a session; the cache is emptied when many have.
-    // Never freed: fonts freed after the application has gone crash.
-    static auto* tables = new std::map<QString, std::unique_ptr<CharacterTable>>;
-    const QString key = font.key();
-    auto it = tables->find(key);
-    if (it == tables->end()) {
-        if (tables->size() >= 16)
-            tables->clear();
-        it = tables->emplace(key, std::make_unique<CharacterTable>(font)).first;
-    }
-    return *it->second;
-}
+namespace {
 
 bool IsMandatoryBreak(char32_t c) {
     return c == 0x0b || c == 0x0c || c == 0x0d || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
+
+} // namespace
 
 // An upper bound of the height of text[start, end) as one run in `font`,
 // broken within `widthPx`, linear in its length (and in the text's length
@@ -141,9 +116,9 @@ bool IsMandatoryBreak(char32_t c) {
 // what shaping adds; a tab counts as a generous tab stop, a glyph from
 // another family as two ems. Lines of the font's own glyphs are as tall as
 // its lines, others as tall as the tallest family's.
-double RunHeight(const QString& text, qsizetype start, qsizetype end, const QFont& font,
-                 double lineSpacing, double widthPx) {
-    CharacterTable& table = TableFor(font);
+double HeightBounds::runHeight(const QString& text, qsizetype start, qsizetype end,
+                               const QFont& font, double lineSpacing, double widthPx) {
+    CharacterTable& table = tableFor(font);
     double advance = 0.0;
     double forced = 0.0;
     double blanks = 0.0;
@@ -180,11 +155,41 @@ double RunHeight(const QString& text, qsizetype start, qsizetype end, const QFon
     return lines * (own ? std::min(table.ownLineHeight(), lineSpacing) : lineSpacing);
 }
 
-} // namespace
+HeightBounds::HeightBounds() = default;
+HeightBounds::~HeightBounds() = default;
 
-double PlainTextHeightBound(const QString& text, const QFont& font, double widthPx,
-                            double limitPx) {
-    const double lineSpacing = LineSpacingBound(font);
+HeightBounds::CharacterTable& HeightBounds::tableFor(const QFont& font) {
+    // Few fonts come by in a document's life; the cache is emptied when many have.
+    const QString key = font.key();
+    auto it = tables_.find(key);
+    if (it == tables_.end()) {
+        if (tables_.size() >= 16)
+            tables_.clear();
+        it = tables_.emplace(key, std::make_unique<CharacterTable>(font)).first;
+    }
+    return *it->second;
+}
+
+// A glyph the font lacks comes from another installed family, whose lines
+// may be taller (a math font's are nearly three times the size): the
+// tallest line per pixel of size among the installed families, measured
+// on first use.
+double HeightBounds::tallestLinePerPixel() {
+    if (!tallestLinePerPixel_) {
+        double tallest = 1.5;
+        for (const QString& family : QFontDatabase::families()) {
+            QFont font(family);
+            font.setPixelSize(100);
+            tallest = std::max(tallest, QFontMetricsF(font).lineSpacing() / 100.0);
+        }
+        tallestLinePerPixel_ = tallest;
+    }
+    return *tallestLinePerPixel_;
+}
+
+double HeightBounds::plainText(const QString& text, const QFont& font, double widthPx,
+                               double limitPx) {
+    const double lineSpacing = lineSpacingBound(font);
     const double paragraphs = double(text.count(QLatin1Char('\n')) + 1);
     // No paragraph has more lines than characters, and one more; the
     // document's margins count as two lines more.
@@ -197,36 +202,36 @@ double PlainTextHeightBound(const QString& text, const QFont& font, double width
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = text.size();
-        height += RunHeight(text, start, end, font, lineSpacing, widthPx);
+        height += runHeight(text, start, end, font, lineSpacing, widthPx);
         start = end + 1;
     }
     return height;
 }
 
-double LinearParagraphHeightBound(const std::vector<TextRun>& runs, double widthPx) {
+double HeightBounds::linearParagraph(const std::vector<TextRun>& runs, double widthPx) {
     // A run alone has its own lines; among others each may share two more.
     double height = 0.0;
     for (const TextRun& run : runs) {
-        const double lineSpacing = LineSpacingBound(run.font);
-        height += RunHeight(run.text, 0, run.text.size(), run.font, lineSpacing, widthPx);
+        const double lineSpacing = lineSpacingBound(run.font);
+        height += runHeight(run.text, 0, run.text.size(), run.font, lineSpacing, widthPx);
         if (runs.size() > 1)
             height += 2.0 * lineSpacing;
     }
     return height;
 }
 
-double LineSpacingBound(const QFont& font) {
+double HeightBounds::lineSpacingBound(const QFont& font) {
     return std::max(QFontMetricsF(font).lineSpacing(),
-                    TallestLinePerPixel() * double(QFontInfo(font).pixelSize()));
+                    tallestLinePerPixel() * double(QFontInfo(font).pixelSize()));
 }
 
-double ParagraphHeightBound(const std::vector<TextRun>& runs, double widthPx, double limitPx) {
+double HeightBounds::paragraph(const std::vector<TextRun>& runs, double widthPx, double limitPx) {
     // A line is as tall as the tallest run on it; each run is given the
     // lines it could fill alone and the two it may share with its
     // neighbours, at its own height.
     double height = 0.0;
     for (const TextRun& run : runs) {
-        const double lineSpacing = LineSpacingBound(run.font);
+        const double lineSpacing = lineSpacingBound(run.font);
         height += (LinesOf(run.text, run.font, lineSpacing, widthPx, limitPx) + 2.0) * lineSpacing;
     }
     return height;

@@ -1,35 +1,24 @@
 #include "editor/text_editor.h"
 
 #include "core/text_file.h"
-#include "editor/paragraph_height.h"
+#include "editor/document_box.h"
 #include "editor/toolbar_icons.h"
 #include "kit/platform.h"
+#include "kit/resize_rule_layout.h"
 #include "kit/screen_window.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QFontMetricsF>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QScrollBar>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <QToolBar>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,15 +28,21 @@ namespace zelk {
 namespace {
 
 const QString kUntitled = QStringLiteral("Document - Text Editor");
-const QString kTitle = QStringLiteral("Editor");
+// Open and Save As have always titled the window differently: a space before
+// the hyphen after an opened file's name, none after a saved one.
+const QString kOpenedTitleSuffix = QStringLiteral(" - Text Editor");
+const QString kSavedAsTitleSuffix = QStringLiteral("- Text Editor");
+// New has always asked with a question mark, Open and closing without one.
+const QString kNewSaveQuestion = QStringLiteral("Do you want to save the current document?");
 const QString kSaveQuestion = QStringLiteral("Do you want to save the current document");
+const QString kTitle = QStringLiteral("Editor");
 const QString kFindResults = QStringLiteral("Find Results");
+const QStringList kTextFilters{QStringLiteral("Text Files (*.txt)"),
+                               QStringLiteral("All Files (*)")};
 
-// The View menu's shortcuts, white, red and blue. They stand: a platform key
-// that would bind the same keys twice (and so fire neither) is left out.
-const QKeySequence kBackgroundKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_W),
-                                        QKeySequence(Qt::CTRL | Qt::Key_R),
-                                        QKeySequence(Qt::CTRL | Qt::Key_L)};
+// The toolbar's height; the box's corner and the resize rule count from the
+// top of the window's inner area, the toolbar included.
+constexpr int kToolbarTwips = 420;
 
 // `fallback` for a command the platform binds no key to.
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key,
@@ -55,148 +50,8 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key,
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     if (keys.isEmpty() && !fallback.isEmpty())
         keys << fallback;
-    keys.removeIf([](const QKeySequence& k) {
-        return std::find(std::begin(kBackgroundKeys), std::end(kBackgroundKeys), k) !=
-               std::end(kBackgroundKeys);
-    });
     return keys;
 }
-
-// The text control keeps paragraph and line separators; everywhere else a
-// line break is a line feed.
-QString WithLineFeeds(QString text) {
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
-
-// A CR would make a second, empty line of a CR LF pair.
-QString WithoutCarriageReturns(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-// Above this many characters an insert or a format change may take a
-// noticeable time, and says so with the busy cursor.
-constexpr qsizetype kLongInsert = 100'000;
-
-class BusyCursor {
-public:
-    explicit BusyCursor(bool busy) : busy_(busy) {
-        if (busy_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor() {
-        if (busy_)
-            QApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    const bool busy_;
-};
-
-void InsertPlain(QTextCursor& cursor, const QString& text) {
-    if (text.isEmpty())
-        cursor.removeSelectedText();
-    else
-        cursor.insertText(WithoutCarriageReturns(text));
-}
-
-// The document box: only plain text goes in or out through the clipboard and
-// drag and drop, including the control's own keys (Ctrl+C, Ctrl+V, ...).
-class RichTextBox : public QTextEdit {
-public:
-    explicit RichTextBox(QWidget* parent) : QTextEdit(parent) {
-        setAcceptRichText(false);
-        // Lines break between words only. Qt's default, which also breaks
-        // inside a word too long for the line, lays out a long run without a
-        // blank in time that grows with its square: a 200,000-character run
-        // took ten seconds, a megabyte of NUL bytes several minutes.
-        setWordWrapMode(QTextOption::WordWrap);
-    }
-
-    // Asked before typed or dropped text goes in; false keeps it out.
-    std::function<bool(const QTextCursor&, const QString&)> allowInsert;
-    // The editor's own undo and redo, for the box's keys and context menu.
-    std::function<void()> undoStep;
-    std::function<void()> redoStep;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (undoStep && event->matches(QKeySequence::Undo)) {
-            undoStep();
-            event->accept();
-            return;
-        }
-        if (redoStep && event->matches(QKeySequence::Redo)) {
-            redoStep();
-            event->accept();
-            return;
-        }
-        const QString text = event->text();
-        const bool typing = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-            return c.isPrint() || c == QLatin1Char('\t');
-        });
-        if (typing && allowInsert && !allowInsert(textCursor(), text)) {
-            event->accept();
-            return;
-        }
-        QTextEdit::keyPressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        // The position in the document, as the box's own menu takes it.
-        const QPoint position =
-            event->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        const std::unique_ptr<QMenu> menu(createStandardContextMenu(position));
-        for (QAction* action : menu->actions()) {
-            const std::function<void()>* step =
-                action->objectName() == QLatin1String("edit-undo")   ? &undoStep
-                : action->objectName() == QLatin1String("edit-redo") ? &redoStep
-                                                                     : nullptr;
-            if (step && *step) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, [step] { (*step)(); });
-            }
-        }
-        menu->exec(event->globalPos());
-    }
-
-    // Text an input method commits comes in as typed text does.
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (allowInsert && !event->commitString().isEmpty() &&
-            !allowInsert(textCursor(), event->commitString())) {
-            event->accept();
-            return;
-        }
-        QTextEdit::inputMethodEvent(event);
-    }
-
-    QMimeData* createMimeDataFromSelection() const override {
-        auto* data = new QMimeData;
-        data->setText(WithLineFeeds(textCursor().selectedText()));
-        return data;
-    }
-
-    bool canInsertFromMimeData(const QMimeData* source) const override {
-        return source->hasText() || source->hasHtml();
-    }
-
-    void insertFromMimeData(const QMimeData* source) override {
-        QString text = source->text();
-        if (text.isEmpty() && source->hasHtml())
-            text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-        text = WithoutCarriageReturns(text);
-        if (allowInsert && !allowInsert(textCursor(), text))
-            return;
-        QMimeData plain;
-        plain.setText(text);
-        QTextEdit::insertFromMimeData(&plain);
-    }
-};
 
 QFont Face(const QTextCharFormat& format, const QFont& documentFont) {
     return format.font().resolve(documentFont);
@@ -239,370 +94,209 @@ TextEditor::TextEditor(Services& services) : services_(services) {
     setObjectName(QStringLiteral("frmTxtEditor"));
     setWindowTitle(kUntitled);
 
-    // The inner area holds the toolbar and the box at their own positions;
-    // the box follows the window by the resize rule, not by a layout.
-    client_ = new QWidget(this);
-    setCentralWidget(client_);
-
-    auto* box = new RichTextBox(client_);
-    box->allowInsert = [this](const QTextCursor& cursor, const QString& text) {
-        return insertFits(cursor, text);
-    };
-    box->undoStep = [this] { undo(); };
-    box->redoStep = [this] { redo(); };
-    documentBox_ = box;
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    documentBox_ = new DocumentBox(client);
     documentBox_->setObjectName(QStringLiteral("rtf"));
     documentBox_->setAccessibleName(QStringLiteral("Document"));
-    documentBox_->setGeometry(ui::px(120), ui::px(720), ui::px(5580 - 450), ui::px(4290 - 2000));
+    connect(documentBox_, &DocumentBox::refused, this, &TextEditor::refuseTall);
+    // The box's corner and the rule count from under the menu bar; the
+    // toolbar stands above this area.
+    auto* rule =
+        new ResizeRuleLayout(client, documentBox_, QPoint(120, 720 - kToolbarTwips),
+                             QSize(5580 - 450, 4290 - 2000), QSize(450, 2000 - kToolbarTwips));
+    // A narrower box makes every paragraph taller: the lines keep a width
+    // at which they can be laid out.
+    connect(rule, &ResizeRuleLayout::widthAboutToChange, documentBox_,
+            &DocumentBox::keepLinesLayable);
 
-    setupFileMenu();
-    setupEditMenu();
-    setupViewMenu();
-    setupFontMenu();
+    setupFileActions();
+    setupEditActions();
+    setupViewActions();
+    setupFontActions();
     setupToolbar();
-    setupKeys();
-    client_->installEventFilter(this);
 
     resize(ui::px(5580), ui::px(4290) + menuBar()->sizeHint().height());
     documentBox_->setFocus();
 }
 
-QAction* TextEditor::addItem(QMenu* menu, const char* name, const QString& caption,
-                             void (TextEditor::*slot)()) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    connect(item, &QAction::triggered, this, slot);
-    return item;
+template <typename Slot>
+QAction* TextEditor::makeAction(const char* name, const QString& text, Slot slot) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
 }
 
-void TextEditor::setupFileMenu() {
+void TextEditor::setupFileActions() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
     menu->setObjectName(QStringLiteral("mnuFile"));
-    addItem(menu, "mnuNew", QStringLiteral("&New"), &TextEditor::newDocument)
-        ->setShortcuts(StandardKeys(QKeySequence::New));
-    addItem(menu, "mnuOpen", QStringLiteral("&Open"), &TextEditor::openDocument)
-        ->setShortcuts(StandardKeys(QKeySequence::Open));
-    addItem(menu, "mnuSave", QStringLiteral("&Save"), &TextEditor::saveCommand)
-        ->setShortcuts(StandardKeys(QKeySequence::Save));
-    addItem(menu, "mnuSaveAs", QStringLiteral("Save As"), &TextEditor::saveAsCommand)
-        ->setShortcuts(
-            // Only some desktops bind Save As; the key their programs use.
-            StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    addItem(menu, "mnuExit", QStringLiteral("&Exit"), &TextEditor::closeWindow);
+    newAction_ = makeAction("mnuNew", QStringLiteral("&New"), &TextEditor::newDocument);
+    newAction_->setShortcuts(StandardKeys(QKeySequence::New));
+    openAction_ = makeAction("mnuOpen", QStringLiteral("&Open"), &TextEditor::openDocument);
+    openAction_->setShortcuts(StandardKeys(QKeySequence::Open));
+    saveAction_ = makeAction("mnuSave", QStringLiteral("&Save"), &TextEditor::save);
+    saveAction_->setShortcuts(StandardKeys(QKeySequence::Save));
+    QAction* saveAs = makeAction("mnuSaveAs", QStringLiteral("Save As"), &TextEditor::saveAs);
+    // Only some desktops bind Save As; the key their programs use.
+    saveAs->setShortcuts(
+        StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    menu->addActions(
+        {newAction_, openAction_, saveAction_, saveAs,
+         makeAction("mnuExportPdf", QStringLiteral("Export &PDF…"), &TextEditor::exportPdf),
+         makeAction("mnuExit", QStringLiteral("&Exit"), &QWidget::close)});
 }
 
-void TextEditor::setupEditMenu() {
+void TextEditor::setupEditActions() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
     menu->setObjectName(QStringLiteral("mnuEdit"));
-    cutItem_ = addItem(menu, "mnuCut", QStringLiteral("Cut"), &TextEditor::cut);
-    copyItem_ = addItem(menu, "mnuCopy", QStringLiteral("Copy"), &TextEditor::copy);
-    pasteItem_ = addItem(menu, "mnuPaste", QStringLiteral("Paste"), &TextEditor::paste);
+    // Cut, Copy and Paste take the box's own keys.
+    cutAction_ = makeAction("mnuCut", QStringLiteral("Cut"), &TextEditor::cut);
+    copyAction_ = makeAction("mnuCopy", QStringLiteral("Copy"), &TextEditor::copy);
+    pasteAction_ = makeAction("mnuPaste", QStringLiteral("Paste"), &TextEditor::paste);
+    menu->addActions({cutAction_, copyAction_, pasteAction_});
+    // The toolbar shows the same three actions and is never disabled: the
+    // menu's state holds only while the menu is open.
     connect(menu, &QMenu::aboutToShow, this, &TextEditor::updateEditItems);
+    connect(menu, &QMenu::aboutToHide, this, &TextEditor::enableEditItems);
 
     menu->addSeparator();
-    undoItem_ = addItem(menu, "undoItem", QStringLiteral("Undo"), &TextEditor::undo);
-    undoItem_->setShortcuts(StandardKeys(QKeySequence::Undo));
-    redoItem_ = addItem(menu, "redoItem", QStringLiteral("Redo"), &TextEditor::redo);
-    redoItem_->setShortcuts(StandardKeys(QKeySequence::Redo));
+    QAction* undo =
+        makeAction("undoItem", QStringLiteral("Undo"), [this] { documentBox_->undoStep(); });
+    undo->setShortcuts(StandardKeys(QKeySequence::Undo));
+    QAction* redo =
+        makeAction("redoItem", QStringLiteral("Redo"), [this] { documentBox_->redoStep(); });
+    redo->setShortcuts(StandardKeys(QKeySequence::Redo));
     const QTextDocument* document = documentBox_->document();
-    undoItem_->setEnabled(document->isUndoAvailable());
-    redoItem_->setEnabled(document->isRedoAvailable());
-    connect(documentBox_, &QTextEdit::undoAvailable, undoItem_, &QAction::setEnabled);
-    connect(documentBox_, &QTextEdit::redoAvailable, redoItem_, &QAction::setEnabled);
+    undo->setEnabled(document->isUndoAvailable());
+    redo->setEnabled(document->isRedoAvailable());
+    connect(documentBox_, &QTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(documentBox_, &QTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    menu->addActions({undo, redo});
 
     menu->addSeparator();
-    addItem(menu, "findNextItem", QStringLiteral("Find Next"), &TextEditor::findNext)
-        ->setShortcuts(StandardKeys(QKeySequence::FindNext));
+    QAction* findNext =
+        makeAction("findNextItem", QStringLiteral("Find Next"), &TextEditor::findNext);
+    findNext->setShortcuts(StandardKeys(QKeySequence::FindNext));
+    menu->addAction(findNext);
+
+    // The box selects all by itself while it has the focus; this is the
+    // same command from anywhere else in the window.
+    makeAction("selectAllKey", QString(), [this] {
+        documentBox_->selectAll();
+    })->setShortcuts(StandardKeys(QKeySequence::SelectAll));
 }
 
-void TextEditor::setupViewMenu() {
+void TextEditor::setupViewActions() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
     menu->setObjectName(QStringLiteral("mnuView"));
-    addItem(menu, "mnuWhiteBackground", QStringLiteral("&White Background"),
-            &TextEditor::whiteBackground)
-        ->setShortcut(kBackgroundKeys[0]);
-    addItem(menu, "mnuRedBackground", QStringLiteral("&Red Background"), &TextEditor::redBackground)
-        ->setShortcut(kBackgroundKeys[1]);
-    addItem(menu, "mnuBlueBackground", QStringLiteral("&Blue Background"),
-            &TextEditor::blueBackground)
-        ->setShortcut(kBackgroundKeys[2]);
+    const struct {
+        const char* name;
+        const char* text;
+        QColor color;
+        Qt::Key key;
+    } backgrounds[] = {
+        {"mnuWhiteBackground", "&White Background", QColor(255, 255, 255), Qt::Key_W},
+        {"mnuRedBackground", "&Red Background", QColor(255, 0, 0), Qt::Key_R},
+        {"mnuBlueBackground", "&Blue Background", QColor(0, 0, 255), Qt::Key_L},
+    };
+    for (const auto& b : backgrounds) {
+        const QColor color = b.color;
+        QAction* action = makeAction(b.name, QString::fromLatin1(b.text),
+                                     [this, color] { setBackground(color); });
+        action->setShortcut(QKeySequence(Qt::CTRL | b.key));
+        menu->addAction(action);
+    }
 }
 
-void TextEditor::setupFontMenu() {
+void TextEditor::setupFontActions() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Font"));
     menu->setObjectName(QStringLiteral("mnuFont"));
-    addItem(menu, "mnuFontSize", QStringLiteral("Font Size"), &TextEditor::chooseFont);
-    addItem(menu, "mnuFontColor", QStringLiteral("Font Color"), &TextEditor::chooseFontColor);
+    menu->addActions(
+        {makeAction("mnuFontSize", QStringLiteral("Font Size"), &TextEditor::chooseFont),
+         makeAction("mnuFontColor", QStringLiteral("Font Color"), &TextEditor::chooseFontColor)});
 }
 
 void TextEditor::setupToolbar() {
-    toolbar_ = new QToolBar(client_);
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     toolbar_->setIconSize(QSize(16, 16));
-    toolbar_->setGeometry(0, 0, ui::px(5580), ui::px(420));
+    toolbar_->setFixedHeight(ui::px(kToolbarTwips));
+    // The window may be made as narrow as before: the buttons that do not
+    // fit are left out rather than the window kept wide.
+    toolbar_->setMinimumWidth(1);
+    // Nothing offers to hide the toolbar.
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    struct Button {
+    const auto keyed = [this](const char* name, void (TextEditor::*command)(),
+                              QKeySequence::StandardKey key) {
+        QAction* action = makeAction(name, QString(), command);
+        action->setShortcuts(StandardKeys(key));
+        return action;
+    };
+    const struct Button {
+        QAction* action;
         const char* key;
         icons::Kind picture;
         const char* name; // for screen readers; the buttons show no caption or tip
-        void (TextEditor::*command)();
         bool separatorAfter;
-        // The commands without a menu item take their key here; New, Open
-        // and Save have theirs on the menu, and one key on two actions would
-        // fire neither. Cut, Copy and Paste are the text box's own keys.
-        QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+    } buttons[] = {
+        {newAction_, "tlbNew", icons::Kind::New, "New", false},
+        {openAction_, "tlbOpen", icons::Kind::Open, "Open", false},
+        {saveAction_, "tlbSave", icons::Kind::Save, "Save", true},
+        {cutAction_, "tlbCut", icons::Kind::Cut, "Cut", false},
+        {copyAction_, "tlbCopy", icons::Kind::Copy, "Copy", false},
+        {pasteAction_, "tlbPaste", icons::Kind::Paste, "Paste", true},
+        {keyed("tlbPrint", &TextEditor::print, QKeySequence::Print), "tlbPrint", icons::Kind::Print,
+         "Print", true},
+        {keyed("tlbBold", &TextEditor::makeBold, QKeySequence::Bold), "tlbBold", icons::Kind::Bold,
+         "Bold", false},
+        {keyed("tlbItalic", &TextEditor::makeItalic, QKeySequence::Italic), "tlbItalic",
+         icons::Kind::Italic, "Italic", false},
+        {keyed("tlbUnderline", &TextEditor::makeUnderline, QKeySequence::Underline), "tlbUnderline",
+         icons::Kind::Underline, "Underline", true},
+        {keyed("tlbFind", &TextEditor::find, QKeySequence::Find), "tlbFind", icons::Kind::Find,
+         "Find", false},
     };
-    static constexpr Button kButtons[] = {
-        {"tlbNew", icons::Kind::New, "New", &TextEditor::newDocument, false},
-        {"tlbOpen", icons::Kind::Open, "Open", &TextEditor::openDocument, false},
-        {"tlbSave", icons::Kind::Save, "Save", &TextEditor::saveCommand, true},
-        {"tlbCut", icons::Kind::Cut, "Cut", &TextEditor::cut, false},
-        {"tlbCopy", icons::Kind::Copy, "Copy", &TextEditor::copy, false},
-        {"tlbPaste", icons::Kind::Paste, "Paste", &TextEditor::paste, true},
-        {"tlbPrint", icons::Kind::Print, "Print", &TextEditor::print, true, QKeySequence::Print},
-        {"tlbBold", icons::Kind::Bold, "Bold", &TextEditor::makeBold, false, QKeySequence::Bold},
-        {"tlbItalic", icons::Kind::Italic, "Italic", &TextEditor::makeItalic, false,
-         QKeySequence::Italic},
-        {"tlbUnderline", icons::Kind::Underline, "Underline", &TextEditor::makeUnderline, true,
-         QKeySequence::Underline},
-        {"tlbFind", icons::Kind::Find, "Find", &TextEditor::find, false, QKeySequence::Find},
-    };
-    for (const Button& b : kButtons) {
-        QAction* button = toolbar_->addAction(icons::ForToolbar(b.picture), QString());
+    for (const Button& b : buttons) {
+        b.action->setIcon(icons::ForToolbar(b.picture));
+        b.action->setIconVisibleInMenu(false);
+        toolbar_->addAction(b.action);
+        QWidget* button = toolbar_->widgetForAction(b.action);
         button->setObjectName(QString::fromLatin1(b.key));
-        if (QWidget* widget = toolbar_->widgetForAction(button))
-            widget->setAccessibleName(QString::fromLatin1(b.name));
-        connect(button, &QAction::triggered, this, b.command);
-        if (b.shortcut != QKeySequence::UnknownKey)
-            button->setShortcuts(StandardKeys(b.shortcut));
+        button->setAccessibleName(QString::fromLatin1(b.name));
+        // A button takes its action's text as its tip at every change of
+        // the action; the buttons show none.
+        button->setToolTip(QString());
+        connect(b.action, &QAction::changed, button, [button] { button->setToolTip(QString()); });
         if (b.separatorAfter)
             toolbar_->addSeparator();
     }
 }
 
-void TextEditor::setupKeys() {
-    // The text box selects all by itself while it has the focus; this is
-    // the same command from anywhere else in the window.
-    auto* selectAllKey = new QAction(this);
-    selectAllKey->setObjectName(QStringLiteral("selectAllKey"));
-    selectAllKey->setShortcuts(StandardKeys(QKeySequence::SelectAll));
-    connect(selectAllKey, &QAction::triggered, this, &TextEditor::selectAll);
-    addAction(selectAllKey);
-}
-
 void TextEditor::insertAtCaret(const QString& text) {
-    QTextCursor cursor = documentBox_->textCursor();
-    if (!insertFits(cursor, text))
-        return;
-    const BusyCursor busy(text.size() > kLongInsert);
-    InsertPlain(cursor, text);
-    documentBox_->setTextCursor(cursor);
+    documentBox_->replaceSelection(documentBox_->textCursor(), text);
 }
 
 void TextEditor::insertAfterSelection(const QString& text) {
     QTextCursor cursor = documentBox_->textCursor();
     cursor.setPosition(cursor.selectionEnd());
-    if (!insertFits(cursor, text))
-        return;
-    const BusyCursor busy(text.size() > kLongInsert);
-    InsertPlain(cursor, text);
-    documentBox_->setTextCursor(cursor);
+    documentBox_->replaceSelection(cursor, text);
 }
 
-bool TextEditor::insertFits(const QTextCursor& cursor, const QString& text) {
-    const QTextDocument* document = documentBox_->document();
-    const QFont documentFont = document->defaultFont();
-    // The text's first and last paragraphs join the paragraphs the selection
-    // starts and ends in; its longest one stands for both.
-    const QTextBlock first = document->findBlock(cursor.selectionStart());
-    const QTextBlock last = document->findBlock(cursor.selectionEnd());
-    std::vector<TextRun> joined = RunsOf(first, documentFont);
-    if (last != first) {
-        std::vector<TextRun> tail = RunsOf(last, documentFont);
-        joined.insert(joined.end(), tail.begin(), tail.end());
-    }
-    const QFont font = Face(cursor.charFormat(), documentFont);
-    QString longest;
-    double tallest = -1.0;
-    for (const QString& paragraph : WithoutCarriageReturns(text).split(QLatin1Char('\n'))) {
-        const double height = ParagraphHeightBound({{paragraph, font}}, document->textWidth());
-        if (height > tallest) {
-            tallest = height;
-            longest = paragraph;
-        }
-    }
-    joined.push_back({longest, font});
-    const double width = document->textWidth();
-    if (ParagraphHeightBound(joined, width) > kTallestParagraphPx) {
-        refuseTallParagraph();
-        return false;
-    }
-    // The text's paragraphs all come in, the joined one among them once
-    // more; first with the bounds that come cheap, then closer.
-    const auto added = [&](double limitPx) {
-        return ParagraphHeightBound(joined, width, limitPx) +
-               PlainTextHeightBound(text, font, width, limitPx);
-    };
-    if (documentFits(added(kTallestDocumentPx), first, last) ||
-        documentFits(added(0.0), first, last)) {
-        recordWidth(width);
-        return true;
-    }
-    refuseTallDocument();
-    return false;
-}
-
-bool TextEditor::formatFits(const QTextCharFormat& format) {
-    const QTextCursor cursor = documentBox_->textCursor();
-    // Without a selection only what is typed next takes the format, and
-    // typing is checked as it comes.
-    if (!cursor.hasSelection())
-        return true;
-    const QTextDocument* document = documentBox_->document();
-    const QFont documentFont = document->defaultFont();
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    const double width = document->textWidth();
-    const QTextBlock first = document->findBlock(start);
-    QTextBlock last = first;
-    // The changed paragraphs' bounds, cheap ones and, should the document
-    // need it, closer ones.
-    double added = 0.0;
-    std::vector<std::vector<TextRun>> changedParagraphs;
-    for (QTextBlock block = first; block.isValid() && block.position() < end;
-         block = block.next()) {
-        std::vector<TextRun> runs;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat changed = fragment.charFormat();
-            if (fragment.position() < end && fragment.position() + fragment.length() > start)
-                changed.merge(format);
-            runs.push_back({fragment.text(), Face(changed, documentFont)});
-        }
-        const double height = ParagraphHeightBound(runs, width);
-        if (height > kTallestParagraphPx) {
-            refuseTallParagraph();
-            return false;
-        }
-        added += height;
-        changedParagraphs.push_back(std::move(runs));
-        last = block;
-    }
-    if (!documentFits(added, first, last)) {
-        added = 0.0;
-        for (const std::vector<TextRun>& runs : changedParagraphs)
-            added += LinearParagraphHeightBound(runs, width);
-        if (!documentFits(added, first, last)) {
-            refuseTallDocument();
-            return false;
-        }
-    }
-    recordWidth(width);
-    return true;
-}
-
-// The tallest line any format of the document can make.
-double TextEditor::tallestLineSpacing() const {
-    const QTextDocument* document = documentBox_->document();
-    const QFont documentFont = document->defaultFont();
-    double lineSpacing = LineSpacingBound(documentFont);
-    for (const QTextFormat& format : document->allFormats())
-        if (format.isCharFormat())
-            lineSpacing =
-                std::max(lineSpacing, LineSpacingBound(Face(format.toCharFormat(), documentFont)));
-    return lineSpacing;
-}
-
-bool TextEditor::everyParagraphFits(double widthPx) const {
-    const QTextDocument* document = documentBox_->document();
-    const QFont documentFont = document->defaultFont();
-    // A paragraph with fewer characters than fit the limit in the tallest
-    // lines is let through without a closer look.
-    const double lineSpacing = tallestLineSpacing();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        // Each fragment is bounded by its characters and three lines more,
-        // at most four lines a character.
-        if (4.0 * double(block.length() + 1) * lineSpacing <= kTallestParagraphPx)
-            continue;
-        if (ParagraphHeightBound(RunsOf(block, documentFont), widthPx) > kTallestParagraphPx)
-            return false;
-    }
-    return true;
-}
-
-bool TextEditor::documentFits(double addedPx, const QTextBlock& first,
-                              const QTextBlock& last) const {
-    const QTextDocument* document = documentBox_->document();
-    // No line is taller than the tallest any format makes, and no paragraph
-    // has more lines than characters: most documents stop here.
-    const double byCharacters =
-        double(document->characterCount() + 2 * document->blockCount()) * tallestLineSpacing();
-    if (byCharacters + addedPx <= kTallestDocumentPx)
-        return true;
-    // Otherwise from the height the layout gives it, which lays the rest of
-    // the document out: it is below the limit, so the layout comes back.
-    QAbstractTextDocumentLayout* layout = document->documentLayout();
-    double height = layout->documentSize().height();
-    if (first.isValid()) {
-        for (QTextBlock block = first; block.isValid(); block = block.next()) {
-            height -= layout->blockBoundingRect(block).height();
-            if (block == last)
-                break;
-        }
-    }
-    return height + addedPx <= kTallestDocumentPx;
-}
-
-bool TextEditor::documentFitsAt(double widthPx) const {
-    const QTextDocument* document = documentBox_->document();
-    const QFont documentFont = document->defaultFont();
-    if (double(document->characterCount() + 2 * document->blockCount()) * tallestLineSpacing() <=
-        kTallestDocumentPx)
-        return true;
-    double height = 2.0 * document->documentMargin();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        height += LinearParagraphHeightBound(RunsOf(block, documentFont), widthPx);
-        if (height > kTallestDocumentPx)
-            return false;
-    }
-    return true;
-}
-
-// A file comes in the document's own font, one paragraph to a line.
-bool TextEditor::fileFits(const QString& content) const {
-    const QTextDocument* document = documentBox_->document();
-    const QFont font = document->defaultFont();
-    const double lineSpacing = LineSpacingBound(font);
-    qsizetype start = 0;
-    while (start <= content.size()) {
-        qsizetype end = content.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = content.size();
-        if (double(end - start + 3) * lineSpacing > kTallestParagraphPx &&
-            ParagraphHeightBound({{content.mid(start, end - start), font}}, document->textWidth()) >
-                kTallestParagraphPx)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-void TextEditor::refuseTallParagraph() {
-    services_.platform.message(
-        this,
-        QStringLiteral("This would make a paragraph too tall for the editor to lay out. Choose a "
-                       "smaller font, widen the window or break the text into shorter paragraphs."),
-        kTitle, Platform::Icon::Warning);
-}
-
-void TextEditor::refuseTallDocument() {
-    services_.platform.message(
-        this,
-        QStringLiteral("This would make the document too tall for the editor to lay out. Choose "
-                       "a smaller font, widen the window or make the document shorter."),
-        kTitle, Platform::Icon::Warning);
+void TextEditor::refuseTall(DocumentHeightGuard::Verdict verdict) {
+    const QString text =
+        verdict == DocumentHeightGuard::Verdict::ParagraphTooTall
+            ? QStringLiteral("This would make a paragraph too tall for the editor to lay out. "
+                             "Choose a smaller font, widen the window or break the text into "
+                             "shorter paragraphs.")
+            : QStringLiteral("This would make the document too tall for the editor to lay out. "
+                             "Choose a smaller font, widen the window or make the document "
+                             "shorter.");
+    services_.platform.message(this, text, kTitle, Platform::Icon::Warning);
 }
 
 void TextEditor::showEditor() {
@@ -614,23 +308,22 @@ bool TextEditor::isModified() const {
 }
 
 QString TextEditor::documentText() const {
-    return WithLineFeeds(documentBox_->document()->toRawText());
+    return DocumentBox::withLineFeeds(documentBox_->document()->toRawText());
 }
 
-bool TextEditor::writeTo(const QString& path) {
-    const QByteArray utf8 = documentText().toUtf8();
-    const std::string bytes =
-        textfile::Encode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+void TextEditor::fileError(const QString& path, const QString& what, const QString& reason) {
+    services_.platform.message(this,
+                               QStringLiteral("The file %1 could not be %2: %3")
+                                   .arg(QDir::toNativeSeparators(path), what, reason),
+                               kTitle, Platform::Icon::Warning);
+}
+
+bool TextEditor::writeTo(const QString& path, const QByteArray& bytes) {
     QString error;
-    if (!services_.platform.writeFile(
-            path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), error)) {
-        services_.platform.message(this,
-                                   QStringLiteral("The file %1 could not be saved: %2")
-                                       .arg(QDir::toNativeSeparators(path), error),
-                                   kTitle, Platform::Icon::Warning);
-        return false;
-    }
-    return true;
+    if (services_.platform.writeFile(path, bytes, error))
+        return true;
+    fileError(path, QStringLiteral("saved"), error);
+    return false;
 }
 
 bool TextEditor::maybeSave(const QString& question, SaveTo target) {
@@ -646,102 +339,112 @@ bool TextEditor::maybeSave(const QString& question, SaveTo target) {
     }
 }
 
+void TextEditor::setCurrentFile(const QString& path, const QString& titleSuffix) {
+    currentFileName_ = path;
+    setWindowTitle(path.isEmpty() ? kUntitled : path + titleSuffix);
+    documentBox_->document()->setModified(false);
+}
+
 void TextEditor::newDocument() {
     // New always asks where, even for a document that has a file.
-    if (!maybeSave(QStringLiteral("Do you want to save the current document?"), SaveTo::NewFile))
+    if (!maybeSave(kNewSaveQuestion, SaveTo::NewFile))
         return;
     documentBox_->clear();
-    widestHistoryWidth_ = documentBox_->document()->textWidth();
+    documentBox_->guard().startHistory();
     documentBox_->setCurrentCharFormat(QTextCharFormat());
-    documentBox_->document()->setModified(false);
-    setWindowTitle(kUntitled);
-    currentFileName_.clear();
+    setCurrentFile(QString(), QString());
 }
 
 void TextEditor::openDocument() {
     if (!maybeSave(kSaveQuestion, SaveTo::CurrentFile))
         return;
-    const std::optional<QString> path = services_.platform.openFileName(
-        this, {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
+    const std::optional<QString> path = services_.platform.openFileName(this, kTextFilters);
     if (!path)
         return;
     QString error;
     const std::optional<QByteArray> bytes = services_.platform.readFile(*path, error);
     if (!bytes) {
-        services_.platform.message(this,
-                                   QStringLiteral("The file %1 could not be opened: %2")
-                                       .arg(QDir::toNativeSeparators(*path), error),
-                                   kTitle, Platform::Icon::Warning);
+        fileError(*path, QStringLiteral("opened"), error);
         return;
     }
     const std::string text = textfile::Decode(
         std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const QString content = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    switch (documentBox_->guard().file(content)) {
+    case DocumentHeightGuard::Verdict::ParagraphTooTall:
+        fileError(*path, QStringLiteral("opened"),
+                  QStringLiteral("it has a paragraph too long for the editor to lay out at this "
+                                 "window's width."));
+        return;
+    case DocumentHeightGuard::Verdict::DocumentTooTall:
+        fileError(*path, QStringLiteral("opened"),
+                  QStringLiteral("it is too long for the editor to lay out at this window's "
+                                 "width."));
+        return;
+    case DocumentHeightGuard::Verdict::Fits:
+        break;
+    }
     // QTextEdit gives loaded text the caret's format, and a file has none.
     // The caret is given no format before loading rather than the text
     // after it: a pass over the whole text afterwards makes Qt lay out all
     // of a large file at once, where loading alone lets it lay out the part
     // on screen first. Loading also empties the undo history, so undo
     // cannot bring the previous text back.
-    const QString content = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (!fileFits(content)) {
-        services_.platform.message(
-            this,
-            QStringLiteral("The file %1 could not be opened: it has a paragraph too long for the "
-                           "editor to lay out at this window's width.")
-                .arg(QDir::toNativeSeparators(*path)),
-            kTitle, Platform::Icon::Warning);
-        return;
-    }
-    // The file replaces the whole document.
-    const QTextDocument* document = documentBox_->document();
-    if (PlainTextHeightBound(content, document->defaultFont(), document->textWidth(),
-                             kTallestDocumentPx) > kTallestDocumentPx) {
-        services_.platform.message(
-            this,
-            QStringLiteral("The file %1 could not be opened: it is too long for the editor to lay "
-                           "out at this window's width.")
-                .arg(QDir::toNativeSeparators(*path)),
-            kTitle, Platform::Icon::Warning);
-        return;
-    }
-    const BusyCursor busy(content.size() > kLongInsert);
     documentBox_->setTextCursor(QTextCursor(documentBox_->document()));
     documentBox_->setCurrentCharFormat(QTextCharFormat());
     documentBox_->setPlainText(content);
-    widestHistoryWidth_ = documentBox_->document()->textWidth();
+    documentBox_->guard().startHistory();
     documentBox_->setCurrentCharFormat(QTextCharFormat());
-    documentBox_->document()->setModified(false);
-    currentFileName_ = *path;
-    setWindowTitle(*path + QStringLiteral(" - Text Editor"));
+    setCurrentFile(*path, kOpenedTitleSuffix);
 }
 
-void TextEditor::saveCommand() {
-    save();
-}
-
-void TextEditor::saveAsCommand() {
-    saveAs();
+bool TextEditor::writeDocument(const QString& path) {
+    const QByteArray utf8 = documentText().toUtf8();
+    const std::string bytes =
+        textfile::Encode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return writeTo(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 bool TextEditor::save() {
     if (currentFileName_.isEmpty())
         return saveAs();
-    if (!writeTo(currentFileName_))
+    if (!writeDocument(currentFileName_))
         return false;
+    // A plain save keeps the title.
     documentBox_->document()->setModified(false);
     return true;
 }
 
 bool TextEditor::saveAs() {
-    const std::optional<QString> path = services_.platform.saveFileName(
-        this, currentFileName_,
-        {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")});
-    if (!path || !writeTo(*path))
+    const std::optional<QString> path =
+        services_.platform.saveFileName(this, currentFileName_, kTextFilters);
+    if (!path || !writeDocument(*path))
         return false;
-    currentFileName_ = *path;
-    setWindowTitle(*path + QStringLiteral("- Text Editor"));
-    documentBox_->document()->setModified(false);
+    setCurrentFile(*path, kSavedAsTitleSuffix);
     return true;
+}
+
+// The document as shown, every page, through the printer in PDF mode. The
+// printer writes a file of its own; the bytes then go where the operator
+// chose as every other file does, so a failure names the file and why.
+void TextEditor::exportPdf() {
+    const std::optional<QString> path = services_.platform.saveFileName(
+        this, QString(), {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
+    if (!path)
+        return;
+    QTemporaryDir scratch;
+    const QString printed = scratch.filePath(QStringLiteral("export.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    documentBox_->document()->print(&printer);
+    QFile pdf(printed);
+    if (!scratch.isValid() || !pdf.open(QIODevice::ReadOnly)) {
+        fileError(*path, QStringLiteral("saved"),
+                  QStringLiteral("the PDF could not be made: %1").arg(pdf.errorString()));
+        return;
+    }
+    writeTo(*path, pdf.readAll());
 }
 
 void TextEditor::closeEvent(QCloseEvent* event) {
@@ -753,61 +456,38 @@ void TextEditor::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TextEditor::closeWindow() {
-    close();
-}
-
 void TextEditor::updateEditItems() {
     const bool selected = documentBox_->textCursor().hasSelection();
-    cutItem_->setEnabled(selected);
-    copyItem_->setEnabled(selected);
-    pasteItem_->setEnabled(!services_.platform.clipboardText().isEmpty());
+    cutAction_->setEnabled(selected);
+    copyAction_->setEnabled(selected);
+    pasteAction_->setEnabled(!services_.platform.clipboardText().isEmpty());
+}
+
+void TextEditor::enableEditItems() {
+    for (QAction* action : {cutAction_, copyAction_, pasteAction_})
+        action->setEnabled(true);
 }
 
 void TextEditor::cut() {
     QTextCursor cursor = documentBox_->textCursor();
-    services_.platform.setClipboardText(WithLineFeeds(cursor.selectedText()));
+    services_.platform.setClipboardText(DocumentBox::withLineFeeds(cursor.selectedText()));
     cursor.removeSelectedText();
     documentBox_->setTextCursor(cursor);
 }
 
 void TextEditor::copy() {
-    services_.platform.setClipboardText(WithLineFeeds(documentBox_->textCursor().selectedText()));
+    services_.platform.setClipboardText(
+        DocumentBox::withLineFeeds(documentBox_->textCursor().selectedText()));
 }
 
 void TextEditor::paste() {
-    QTextCursor cursor = documentBox_->textCursor();
-    const QString text = services_.platform.clipboardText();
-    if (!insertFits(cursor, text))
-        return;
-    const BusyCursor busy(text.size() > kLongInsert);
-    InsertPlain(cursor, text);
-    documentBox_->setTextCursor(cursor);
+    insertAtCaret(services_.platform.clipboardText());
 }
 
 void TextEditor::setBackground(const QColor& color) {
     QPalette palette = documentBox_->palette();
     palette.setColor(QPalette::Base, color);
     documentBox_->setPalette(palette);
-}
-
-void TextEditor::whiteBackground() {
-    setBackground(QColor(255, 255, 255));
-}
-
-void TextEditor::redBackground() {
-    setBackground(QColor(255, 0, 0));
-}
-
-void TextEditor::blueBackground() {
-    setBackground(QColor(0, 0, 255));
-}
-
-void TextEditor::mergeFormat(const QTextCharFormat& format) {
-    if (!formatFits(format))
-        return;
-    const BusyCursor busy(documentBox_->textCursor().selectedText().size() > kLongInsert);
-    documentBox_->mergeCurrentCharFormat(format);
 }
 
 void TextEditor::chooseFont() {
@@ -828,7 +508,7 @@ void TextEditor::chooseFont() {
     format.setFontItalic(chosen->italic());
     if (chosen->pointSizeF() > 0)
         format.setFontPointSize(chosen->pointSizeF());
-    mergeFormat(format);
+    documentBox_->mergeFormat(format);
 }
 
 void TextEditor::chooseFontColor() {
@@ -838,25 +518,25 @@ void TextEditor::chooseFontColor() {
     lastColor_ = *chosen;
     QTextCharFormat format;
     format.setForeground(*chosen);
-    mergeFormat(format);
+    documentBox_->mergeFormat(format);
 }
 
 void TextEditor::makeBold() {
     QTextCharFormat format;
     format.setFontWeight(QFont::Bold);
-    mergeFormat(format);
+    documentBox_->mergeFormat(format);
 }
 
 void TextEditor::makeItalic() {
     QTextCharFormat format;
     format.setFontItalic(true);
-    mergeFormat(format);
+    documentBox_->mergeFormat(format);
 }
 
 void TextEditor::makeUnderline() {
     QTextCharFormat format;
     format.setFontUnderline(true);
-    mergeFormat(format);
+    documentBox_->mergeFormat(format);
 }
 
 // Both searches go over the document's text in memory: a position in it is
@@ -913,79 +593,8 @@ void TextEditor::notFound() {
                                Platform::Icon::Information);
 }
 
-void TextEditor::undo() {
-    stepHistory(&QTextEdit::undo);
-}
-
-void TextEditor::redo() {
-    stepHistory(&QTextEdit::redo);
-}
-
-void TextEditor::recordWidth(double widthPx) {
-    widestHistoryWidth_ = std::max(widestHistoryWidth_, widthPx);
-}
-
-// Undo and redo bring a text back as it was, which the checks let in at
-// every width its lines had: at the widest of those widths it still fits.
-// A narrower box takes the step at that width, and its lines follow the
-// box again only where the box rule lets them.
-void TextEditor::stepHistory(void (QTextEdit::*step)()) {
-    QTextDocument* document = documentBox_->document();
-    recordWidth(document->textWidth());
-    if (document->textWidth() < widestHistoryWidth_) {
-        documentBox_->setLineWrapColumnOrWidth(static_cast<int>(std::ceil(widestHistoryWidth_)));
-        documentBox_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    }
-    (documentBox_->*step)();
-    keepParagraphsLayable(documentBox_->width());
-}
-
-void TextEditor::selectAll() {
-    documentBox_->selectAll();
-}
-
 void TextEditor::print() {
     services_.platform.print(this, *documentBox_->document());
-}
-
-bool TextEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize) {
-        toolbar_->setGeometry(0, 0, client_->width(), ui::px(420));
-        fitDocumentBox();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// Height first, then width; a size that would come out negative is refused
-// and ends the rule there, so a refused height leaves the width alone too.
-void TextEditor::fitDocumentBox() {
-    const float heightTwips = static_cast<float>(client_->height() * 15) - 2000.0f;
-    if (heightTwips < 0.0f)
-        return;
-    documentBox_->resize(documentBox_->width(), static_cast<int>(std::lround(heightTwips / 15.0f)));
-    const float widthTwips = static_cast<float>(client_->width() * 15) - 450.0f;
-    if (widthTwips < 0.0f)
-        return;
-    const int width = static_cast<int>(std::lround(widthTwips / 15.0f));
-    keepParagraphsLayable(width);
-    documentBox_->resize(width, documentBox_->height());
-}
-
-// A narrower box makes every paragraph taller. When that would take one
-// past what the layout can take, the lines keep the width they have and the
-// box scrolls sideways; they follow the box again once it is wide enough.
-void TextEditor::keepParagraphsLayable(int boxWidth) {
-    const double frame = documentBox_->width() - documentBox_->viewport()->width();
-    const double margins = 2.0 * documentBox_->document()->documentMargin();
-    const double lineWidth = double(boxWidth) - frame - margins;
-    if (everyParagraphFits(lineWidth) && documentFitsAt(lineWidth)) {
-        documentBox_->setLineWrapMode(QTextEdit::WidgetWidth);
-        recordWidth(lineWidth);
-    } else if (documentBox_->lineWrapMode() == QTextEdit::WidgetWidth) {
-        documentBox_->setLineWrapColumnOrWidth(
-            static_cast<int>(std::ceil(documentBox_->document()->textWidth())));
-        documentBox_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    }
 }
 
 } // namespace zelk

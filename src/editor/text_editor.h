@@ -1,9 +1,11 @@
 // The text editor that receives the job report: one document with its file
-// (New, Open, Save, Save As and the prompt that protects unsaved changes),
-// plain-text editing through the clipboard, undo and redo, find and find
-// next, character formatting, backgrounds and printing.
+// (New, Open, Save, Save As, Export PDF and the prompt that protects unsaved
+// changes), plain-text editing through the clipboard, undo and redo, find
+// and find next, character formatting, backgrounds and printing. Each
+// command is one action, shown on the menu, the toolbar or both.
 #pragma once
 
+#include "editor/document_height_guard.h"
 #include "kit/screen_registry.h"
 
 #include <QColor>
@@ -11,13 +13,12 @@
 
 class QAction;
 class QMenu;
-class QTextBlock;
 class QTextCharFormat;
-class QTextCursor;
-class QTextEdit;
 class QToolBar;
 
 namespace zelk {
+
+class DocumentBox;
 
 class TextEditor : public QMainWindow {
     Q_OBJECT
@@ -38,23 +39,26 @@ public:
     // The file the document was last read from or written to; empty while untitled.
     const QString& currentFileName() const { return currentFileName_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupFileActions();
+    void setupEditActions();
+    void setupViewActions();
+    void setupFontActions();
+    void setupToolbar();
+    template <typename Slot> QAction* makeAction(const char* name, const QString& text, Slot slot);
+
+    void newDocument();
+    void openDocument();
     // Each returns whether the document was written.
     bool save();
     bool saveAs();
-
-public slots:
-    void newDocument();
-    void openDocument();
-    void saveCommand();
-    void saveAsCommand();
-    void closeWindow();
-    void updateEditItems();
+    void exportPdf();
     void cut();
     void copy();
     void paste();
-    void whiteBackground();
-    void redBackground();
-    void blueBackground();
     void chooseFont();
     void chooseFontColor();
     void makeBold();
@@ -64,33 +68,19 @@ public slots:
     // The last Find answer again after the selection, once round from the
     // start; with no answer yet it is Find.
     void findNext();
-    void undo();
-    void redo();
-    void selectAll();
+    // Shows the printer dialog and prints the document.
     void print();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void setupFileMenu();
-    void setupEditMenu();
-    void setupViewMenu();
-    void setupFontMenu();
-    void setupToolbar();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     void (TextEditor::*slot)());
-    // Keys that are not on a menu item reach their command here.
-    void setupKeys();
-
-    // The box follows the window: height first, then width.
-    void fitDocumentBox();
 
     enum class SaveTo { CurrentFile, NewFile };
     // Offers to save unsaved changes first; false when the operator
     // cancelled or the save failed, and the caller must stop.
     bool maybeSave(const QString& question, SaveTo target);
+    // The file the document now belongs to (empty: untitled) and the title
+    // that says so; the document is then unmodified.
+    void setCurrentFile(const QString& path, const QString& titleSuffix);
+    // The Edit menu's items as its opening finds the selection and clipboard.
+    void updateEditItems();
+    void enableEditItems();
 
     // The document's text with its line breaks as line feeds, every other
     // character as it is (no blank for a no-break space).
@@ -99,46 +89,26 @@ private:
     // position in documentText(), which counts as the document does.
     void selectFound(qsizetype position, qsizetype length);
     void notFound();
-    bool writeTo(const QString& path);
+    // Each names the file and the reason when the write fails.
+    bool writeTo(const QString& path, const QByteArray& bytes);
+    bool writeDocument(const QString& path);
+    void fileError(const QString& path, const QString& what, const QString& reason);
     void setBackground(const QColor& color);
-    // The one way character formats reach the text: merged into the
-    // selection, or into what is typed next when nothing is selected.
-    void mergeFormat(const QTextCharFormat& format);
-    // Each guards one way a paragraph grows taller, with a message when the
-    // change would take it past what the layout can take.
-    bool insertFits(const QTextCursor& cursor, const QString& text);
-    bool formatFits(const QTextCharFormat& format);
-    bool everyParagraphFits(double widthPx) const;
-    // The whole document, after the paragraphs from `first` to `last` give
-    // way to ones at most `addedPx` tall (none given: nothing gives way).
-    bool documentFits(double addedPx, const QTextBlock& first, const QTextBlock& last) const;
-    bool documentFitsAt(double widthPx) const;
-    double tallestLineSpacing() const;
-    bool fileFits(const QString& content) const;
-    void keepParagraphsLayable(int boxWidth);
-    void refuseTallParagraph();
-    void refuseTallDocument();
-    // Undo or redo, at a width every text of the history fits.
-    void stepHistory(void (QTextEdit::*step)());
-    // Lines of the document (and of the texts undo and redo bring back)
-    // were laid out this wide.
-    void recordWidth(double widthPx);
+    void refuseTall(DocumentHeightGuard::Verdict verdict);
 
     Services& services_;
-    QWidget* client_;
-    QToolBar* toolbar_;
-    QTextEdit* documentBox_;
-    QAction* cutItem_ = nullptr;
-    QAction* copyItem_ = nullptr;
-    QAction* pasteItem_ = nullptr;
-    QAction* undoItem_ = nullptr;
-    QAction* redoItem_ = nullptr;
+    DocumentBox* documentBox_;
+    QToolBar* toolbar_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
 
     QString currentFileName_;
     QColor lastColor_ = Qt::black;
     QString lastFindAnswer_;
-    // The widest the document's lines have been since its history began.
-    double widestHistoryWidth_ = 0.0;
 };
 
 } // namespace zelk

@@ -2,7 +2,7 @@
 # A job from start to saved report by keyboard: the company on the
 # information screen (Home opens it: no entry is current at start), travel
 # speed from a timed run, the tank mix split over tank loads, nozzle
-# selection, "Print Report", Save As through the file dialog, everything
+# selection, "Print Report", Save As and Export PDF through the file dialog, everything
 # closed; the file must hold exactly the report, in millilitres, litres, L/ha
 # and km/h, with CR LF line breaks.
 source "$(dirname "$0")/lib.sh"
@@ -94,12 +94,35 @@ type_text "$typed"
 keys Return
 wait_window "$saved- Text Editor" >/dev/null
 
+# Export PDF from the File menu, opened with the mouse (Alt+F now goes on
+# to Font, which shares its access key) and chosen by its access key P; a
+# name typed without an extension under "PDF Files" gets ".pdf".
+pdf_typed="$ARTIFACTS/job-report-pdf"
+pdf="$pdf_typed.pdf"
+rm -f "$pdf"
+editor=$(wait_window "$saved- Text Editor")
+focus_window "$editor"
+xdotool mousemove --window "$editor" 15 10 click 1
+sleep 0.3
+keys p
+dialog=$(wait_window "Save As")
+focus_window "$dialog"
+keys ctrl+a
+type_text "$pdf_typed"
+keys Return
+wait_no_window "Save As"
+for _ in $(seq 50); do [[ -s "$pdf" ]] && break; sleep 0.1; done
+
 if grep -iE 'error|fatal' "$ARTIFACTS/program.log"; then fail "the program reported errors"; fi
 
 close_all_windows
 wait_exit 5
 
 [[ -f "$saved" ]] || fail "no file was saved at $saved"
+[[ "$(head -c 4 "$pdf" 2>/dev/null)" == "%PDF" ]] || fail "no PDF was exported at $pdf"
+if command -v pdftotext >/dev/null; then
+    pdftotext "$pdf" - | grep -q "Company Information" || fail "the PDF does not hold the report"
+fi
 expected="$ARTIFACTS/expected-report"
 {
     sed 's/$/\r/' <<'REPORT'

@@ -20,14 +20,17 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -102,10 +105,6 @@ QList<QKeySequence> keysOf(QKeySequence::StandardKey command) {
     return keys;
 }
 
-QKeySequence primaryKey(QKeySequence::StandardKey command) {
-    return keysOf(command).value(0);
-}
-
 bool hasInk(const QIcon& icon) {
     const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     int inked = 0;
@@ -137,9 +136,7 @@ class EditorTest : public QObject {
     void click(const char* key) {
         auto* bar = child<QToolBar>(editor, "Toolbar1");
         QVERIFY(bar);
-        auto* action = bar->findChild<QAction*>(QString::fromLatin1(key));
-        QVERIFY2(action, key);
-        QWidget* button = bar->widgetForAction(action);
+        auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(key));
         QVERIFY2(button, key);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -236,21 +233,35 @@ private slots:
     void theToolbarHasItsButtonsInOrderEachWithAPicture() {
         auto* bar = child<QToolBar>(editor, "Toolbar1");
         QVERIFY2(bar, "Toolbar1 missing");
+        QCOMPARE(editor->toolBarArea(bar), Qt::TopToolBarArea);
         QStringList keys;
         for (QAction* action : bar->actions()) {
-            keys << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-            if (action->isSeparator())
+            if (action->isSeparator()) {
+                keys << QStringLiteral("|");
                 continue;
-            QVERIFY2(hasInk(action->icon()), qPrintable(action->objectName()));
-            QCOMPARE(action->text(), QString());
-            QCOMPARE(bar->widgetForAction(action)->toolTip(), QString());
-            QVERIFY(!bar->widgetForAction(action)->accessibleName().isEmpty());
+            }
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            QVERIFY(button);
+            keys << button->objectName();
+            QVERIFY2(hasInk(button->icon()), qPrintable(button->objectName()));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QCOMPARE(button->toolTip(), QString());
+            QVERIFY(!button->accessibleName().isEmpty());
         }
         QCOMPARE(keys.join(' '), QStringLiteral("tlbNew tlbOpen tlbSave | tlbCut tlbCopy tlbPaste "
                                                 "| tlbPrint | tlbBold tlbItalic tlbUnderline | "
                                                 "tlbFind"));
-        QCOMPARE(bar->geometry(), QRect(0, 0, editor->centralWidget()->width(), 28));
-        QCOMPARE(rtf->pos(), QPoint(8, 48));
+        // Across the top of the inner area, the box under it; the buttons
+        // keep no tip however their actions change.
+        const QRect barPlace(bar->mapTo(editor, QPoint(0, 0)), bar->size());
+        const QRect boxPlace(rtf->mapTo(editor, QPoint(0, 0)), rtf->size());
+        QCOMPARE(barPlace.top(), editor->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(barPlace.width(), editor->width());
+        QVERIFY(boxPlace.top() > barPlace.bottom());
+        QVERIFY(editor->rect().contains(boxPlace));
+        click("tlbCopy");
+        trigger("mnuCut");
+        QCOMPARE(child<QToolButton>(editor, "tlbCut")->toolTip(), QString());
     }
 
     // Our own pictures stand in when the desktop has no theme; each must show.
@@ -270,76 +281,104 @@ private slots:
         }
     }
 
-    void menuItems_data() {
+    void eachMenuItemRunsItsCommand_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        const QKeySequence none;
+        QTest::addColumn<QString>("effect");
         QTest::newRow("new") << "mnuFile"
                              << "mnuNew"
-                             << "&New" << primaryKey(QKeySequence::New);
+                             << "emptied";
         QTest::newRow("open") << "mnuFile"
                               << "mnuOpen"
-                              << "&Open" << primaryKey(QKeySequence::Open);
+                              << "ask,open";
         QTest::newRow("save") << "mnuFile"
                               << "mnuSave"
-                              << "&Save" << primaryKey(QKeySequence::Save);
+                              << "written";
         QTest::newRow("save_as") << "mnuFile"
                                  << "mnuSaveAs"
-                                 << "Save As" << primaryKey(QKeySequence::SaveAs);
+                                 << "save";
+        QTest::newRow("export_pdf") << "mnuFile"
+                                    << "mnuExportPdf"
+                                    << "save";
         QTest::newRow("exit") << "mnuFile"
                               << "mnuExit"
-                              << "&Exit" << none;
+                              << "closed";
         QTest::newRow("cut") << "mnuEdit"
                              << "mnuCut"
-                             << "Cut" << none;
+                             << "cut";
         QTest::newRow("copy") << "mnuEdit"
                               << "mnuCopy"
-                              << "Copy" << none;
+                              << "copied";
         QTest::newRow("paste") << "mnuEdit"
                                << "mnuPaste"
-                               << "Paste" << none;
+                               << "pasted";
         QTest::newRow("undo") << "mnuEdit"
                               << "undoItem"
-                              << "Undo" << primaryKey(QKeySequence::Undo);
-        QTest::newRow("redo") << "mnuEdit"
-                              << "redoItem"
-                              << "Redo" << primaryKey(QKeySequence::Redo);
+                              << "undone";
         QTest::newRow("find_next") << "mnuEdit"
                                    << "findNextItem"
-                                   << "Find Next" << primaryKey(QKeySequence::FindNext);
+                                   << "prompt";
         QTest::newRow("white") << "mnuView"
                                << "mnuWhiteBackground"
-                               << "&White Background" << QKeySequence(Qt::CTRL | Qt::Key_W);
+                               << "#ffffff";
         QTest::newRow("red") << "mnuView"
                              << "mnuRedBackground"
-                             << "&Red Background" << QKeySequence(Qt::CTRL | Qt::Key_R);
+                             << "#ff0000";
         QTest::newRow("blue") << "mnuView"
                               << "mnuBlueBackground"
-                              << "&Blue Background" << QKeySequence(Qt::CTRL | Qt::Key_L);
+                              << "#0000ff";
         QTest::newRow("font_size") << "mnuFont"
                                    << "mnuFontSize"
-                                   << "Font Size" << none;
+                                   << "font";
         QTest::newRow("font_color") << "mnuFont"
                                     << "mnuFontColor"
-                                    << "Font Color" << none;
+                                    << "color";
     }
 
-    void menuItems() {
+    // Each item chosen with the mouse from its open menu, in a titled
+    // document "first" with "typed" added at its end and "fi" selected.
+    void eachMenuItemRunsItsCommand() {
         QFETCH(QString, menu);
         QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
+        QFETCH(QString, effect);
+        startTitled();
+        makeModified();
+        select(0, 2);
+        platform().setClipboardText(QStringLiteral("clip"));
+        platform().answers.enqueue(Answer::No);
         auto* owner = editor->menuBar()->findChild<QMenu*>(menu);
         QVERIFY2(owner, qPrintable(menu));
-        QAction* found = nullptr;
-        for (QAction* action : owner->actions())
-            if (action->objectName() == item)
-                found = action;
-        QVERIFY2(found, qPrintable(item));
-        QCOMPARE(found->text(), caption);
-        QCOMPARE(found->shortcut(), shortcut);
+        auto* action = editor->findChild<QAction*>(item);
+        QVERIFY2(action && owner->actions().contains(action), qPrintable(item));
+        owner->popup(editor->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        QTest::mouseClick(owner, Qt::LeftButton, {}, owner->actionGeometry(action).center());
+
+        if (effect == QLatin1String("closed")) {
+            QCOMPARE(shownKinds(), QStringList{"ask"});
+            QTRY_VERIFY(!s->screens().find<TextEditor>());
+            return;
+        }
+        const QString text = rtf->toPlainText();
+        if (effect == QLatin1String("emptied")) {
+            QCOMPARE(text, QString());
+            QCOMPARE(shownKinds(), QStringList{"ask"});
+        } else if (effect == QLatin1String("written")) {
+            QCOMPARE(platform().files.value("/jobs/a.txt"), QByteArray("first\r\ntyped\r\n"));
+        } else if (effect == QLatin1String("cut")) {
+            QCOMPARE(text, QStringLiteral("rst\ntyped"));
+            QCOMPARE(platform().clipboardText(), QStringLiteral("fi"));
+        } else if (effect == QLatin1String("copied")) {
+            QCOMPARE(platform().clipboardText(), QStringLiteral("fi"));
+        } else if (effect == QLatin1String("pasted")) {
+            QCOMPARE(text, QStringLiteral("cliprst\ntyped"));
+        } else if (effect == QLatin1String("undone")) {
+            QCOMPARE(text, QStringLiteral("first\n"));
+        } else if (effect.startsWith(QLatin1Char('#'))) {
+            QCOMPARE(rtf->palette().color(QPalette::Base), QColor(effect));
+        } else {
+            QCOMPARE(shownKinds(), effect.split(QLatin1Char(',')));
+        }
     }
 
     void theMenuBarHasItsFourMenus() {
@@ -719,7 +758,7 @@ private slots:
         Program program(disk);
         auto& window = program.screens().show<TextEditor>();
         disk.fileNames.enqueue(path);
-        window.openDocument();
+        window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         QCOMPARE(window.currentFileName(), path);
         window.insertAtCaret(QString(64 * 1024, QLatin1Char('x')));
 
@@ -745,7 +784,7 @@ private slots:
         QCOMPARE(program.screens().find<TextEditor>(), &window);
 
         // With room again the same Save goes through.
-        window.save();
+        window.findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(readBytes(path).size(), old.size() + 64 * 1024 + 2);
         QVERIFY(!window.isModified());
     }
@@ -953,7 +992,7 @@ private slots:
         QCOMPARE(enabled("mnuPaste"), !clipboard.isEmpty());
         menu->hide();
         for (const char* key : {"tlbCut", "tlbCopy", "tlbPaste"})
-            QVERIFY2(enabled(key), key);
+            QVERIFY2(child<QToolButton>(editor, key)->isEnabled(), key);
     }
 
     void toolbarCopyWithNothingSelectedLeavesAnEmptyClipboard() {
@@ -1259,27 +1298,29 @@ private slots:
 
     // ---- resize and print -------------------------------------------------
 
+    // The inner area is the window under its menu bar, the toolbar included.
     void theBoxFollowsTheWindowByTheResizeRule() {
-        QWidget* inner = editor->centralWidget();
-        const int menuHeight = editor->height() - inner->height();
+        const int menuHeight = editor->menuBar()->height();
+        const auto inner = [&] { return QSize(editor->width(), editor->height() - menuHeight); };
         const auto resizeInner = [&](int w, int h) {
             editor->resize(w, h + menuHeight);
-            QCOMPARE(inner->size(), QSize(w, h));
+            QCOMPARE(inner(), QSize(w, h));
         };
+        const auto corner = [&] { return rtf->mapTo(editor, QPoint(0, -menuHeight)); };
         // At the first showing: 5580 x 4290 twips inside.
-        QCOMPARE(inner->size(), QSize(372, 286));
-        QCOMPARE(rtf->geometry(), QRect(8, 48, 342, 153));
+        QCOMPARE(inner(), QSize(372, 286));
+        QCOMPARE(QRect(corner(), rtf->size()), QRect(8, 48, 342, 153));
 
         resizeInner(600, 500); // 9000 x 7500 twips
         QCOMPARE(rtf->size(), QSize(570, 367));
-        QCOMPARE(rtf->pos(), QPoint(8, 48));
+        QCOMPARE(corner(), QPoint(8, 48));
         resizeInner(500, 120); // under 2000 twips high: nothing changes
         QCOMPARE(rtf->size(), QSize(570, 367));
         resizeInner(450, 300);
         QCOMPARE(rtf->size(), QSize(420, 167));
         resizeInner(25, 400); // under 450 twips wide: the height follows only
         QCOMPARE(rtf->size(), QSize(420, 267));
-        QCOMPARE(rtf->pos(), QPoint(8, 48));
+        QCOMPARE(corner(), QPoint(8, 48));
     }
 
     void printingPrintsEveryPageOfTheDocument() {
@@ -1332,11 +1373,57 @@ private slots:
                 file->setText(pdf);
                 dialog->accept();
             });
-            window.print();
+            QTest::mouseClick(child<QToolButton>(&window, "tlbPrint"), Qt::LeftButton);
             QVERIFY2(answered, "no printer dialog appeared");
             QCOMPARE(QFile::exists(pdf), accept);
         }
         QCOMPARE(pdfPageCount(pdf), 3);
+    }
+
+    // The report as shown, through the save dialog under "PDF Files" (a
+    // name typed without an extension gets ".pdf"), read back from the disk.
+    void exportPdfWritesTheDocumentToAPdfFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        DiskPlatform disk;
+        Program program(disk);
+        auto& window = program.screens().show<TextEditor>();
+        const QString report = QString::fromStdString(BuildReport(JobRecord()));
+        window.insertAtCaret(report);
+        disk.fileNames.enqueue(dir.filePath(QStringLiteral("report")));
+        window.findChild<QAction*>(QStringLiteral("mnuExportPdf"))->trigger();
+
+        QCOMPARE(disk.lastFilters.value(0), QStringLiteral("PDF Files (*.pdf)"));
+        QVERIFY(disk.messageTexts().isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QVERIFY2(readBytes(pdf).startsWith("%PDF"), qPrintable(pdf));
+        QVERIFY(window.isModified()); // an export is not a save
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the PDF's text is not checked");
+        QProcess reader;
+        reader.start(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished());
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        const QString firstLine = report.section(QLatin1Char('\n'), 0, 0).trimmed();
+        QVERIFY2(text.contains(firstLine), qPrintable(text.left(200)));
+    }
+
+    void aFailedExportNamesTheFileAndTheReason() {
+        editor->insertAtCaret(QStringLiteral("text"));
+        platform().failingWrites << QStringLiteral("/jobs/report.pdf");
+        platform().fileNames.enqueue(QStringLiteral("/jobs/report"));
+        trigger("mnuExportPdf");
+        const QStringList messages = platform().messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The file /jobs/report.pdf could not be "
+                                                       "saved: ")),
+                 qPrintable(messages[0]));
+        QVERIFY(!platform().files.contains(QStringLiteral("/jobs/report.pdf")));
+        // Cancelled: nothing is written and nothing said.
+        platform().shown.clear();
+        trigger("mnuExportPdf");
+        QCOMPARE(shownKinds(), QStringList{"save"});
     }
 
     // ---- keys ---------------------------------------------------------------

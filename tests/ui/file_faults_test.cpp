@@ -202,7 +202,7 @@ private slots:
         rtf = child<QTextEdit>(editor, "rtf");
         QVERIFY(rtf);
         platform->fileNames.enqueue(existing);
-        editor->openDocument();
+        editor->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         QCOMPARE(editor->currentFileName(), existing);
         QCOMPARE(rtf->toPlainText(), QStringLiteral("old report\nsecond line\n"));
         rtf->moveCursor(QTextCursor::End);
@@ -330,9 +330,9 @@ private slots:
                 QVERIFY(limit->ok());
             }
             if (viaSave)
-                editor->save();
+                editor->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
             else
-                editor->saveAs();
+                editor->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
         }
         guard.disarm();
 
@@ -352,7 +352,7 @@ private slots:
         // The window still works: the same document saves somewhere sound.
         const QString good = path("good.txt");
         platform->fileNames.enqueue(good);
-        editor->saveAs();
+        editor->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
         QCOMPARE(editor->currentFileName(), good);
         QVERIFY(!editor->isModified());
         const QByteArray utf8 = before.text.toUtf8();
@@ -421,7 +421,7 @@ private slots:
         platform->answers.enqueue(Platform::Answer::No); // don't save the typed text
         platform->fileNames.enqueue(source);
         guard.arm("opening " + source.toStdString());
-        editor->openDocument();
+        editor->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         guard.disarm();
         expectOneMessageNaming(source, reason);
         QCOMPARE(Snapshot::of(*editor, *rtf), before);
@@ -447,7 +447,7 @@ private slots:
         platform->answers.enqueue(Platform::Answer::No);
         platform->fileNames.enqueue(source);
         guard.arm("opening a binary file");
-        editor->openDocument();
+        editor->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         guard.disarm();
         QVERIFY2(platform->messageTexts().isEmpty(),
                  qPrintable(platform->messageTexts().join('|')));
