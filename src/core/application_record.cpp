@@ -121,21 +121,23 @@ ConditionsVerdict CheckConditions(const ApplicationTexts& texts, char decimalSep
         return ToFix(WindSpeedError());
 
     const std::optional<DeltaTReading>& reading = std::get<std::optional<DeltaTReading>>(deltaT);
-    const std::optional<long> tenths =
-        reading ? std::optional<long>(std::lround(reading->celsius * 10.0)) : std::nullopt;
+    // A plain value beside a flag: g++ 12 at -O2 takes an optional<long> here
+    // for possibly uninitialised.
+    const bool deltaTKnown = reading.has_value();
+    const long tenths = deltaTKnown ? std::lround(reading->celsius * 10.0) : 0;
     const bool calm = texts.windDirection == kCalm;
 
-    if (tenths && *tenths > kDeltaTMarginalTenths)
+    if (deltaTKnown && tenths > kDeltaTMarginalTenths)
         return DoNotSpray("Delta T above 10: do not spray, droplets evaporate");
     if (wind && *wind > kDriftAboveKmh)
         return DoNotSpray("Wind above 20 km/h: drift risk, do not spray");
     if (calm || (wind && *wind < kCalmBelowKmh))
         return DoNotSpray("Wind below 3 km/h: risk of an inversion, do not spray");
-    if (tenths && *tenths < kDeltaTLowTenths)
+    if (deltaTKnown && tenths < kDeltaTLowTenths)
         return Advice("Delta T below 2: droplets persist, drift risk");
-    if (tenths && *tenths > kDeltaTHighTenths)
+    if (deltaTKnown && tenths > kDeltaTHighTenths)
         return Advice("Delta T 8 to 10: marginal, use a coarser spray");
-    if (tenths && wind)
+    if (deltaTKnown && wind)
         return Advice("Conditions suitable for spraying");
     return {};
 }
