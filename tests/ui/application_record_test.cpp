@@ -380,6 +380,8 @@ private slots:
         auto* selection = open<NozzleSelectionScreen>();
         QVERIFY(selection);
         typeInto(selection, "densityEntry", localised(QStringLiteral("1.2")));
+        typeInto(selection, "lowestPressureEntry", localised(QStringLiteral("1.5")));
+        typeInto(selection, "highestPressureEntry", "5");
         typeInto(selection, "Text1", "200");
         typeInto(selection, "Text2", "6");
         typeInto(selection, "Text3", "50");
