@@ -8,6 +8,7 @@
 #include "core/job.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -72,7 +73,8 @@ private:
     ScreenRegistry& screens_;
     Platform& platform_;
     std::function<void(const std::string&)> showScreen_;
-    QWidget* window_ = nullptr;
+    // The main menu, which may close before the program ends.
+    QPointer<QWidget> window_;
     QString path_;
     bool modified_ = false;
     // While a job is being replaced, the screens' changes are not the user's.

@@ -121,23 +121,23 @@ ConditionsVerdict CheckConditions(const ApplicationTexts& texts, char decimalSep
         return ToFix(WindSpeedError());
 
     const std::optional<DeltaTReading>& reading = std::get<std::optional<DeltaTReading>>(deltaT);
-    // A flag beside a plain number: an optional here trips g++'s
-    // maybe-uninitialized warning at -O2.
-    const bool known = reading.has_value();
-    const long tenths = known ? std::lround(reading->celsius * 10.0) : 0;
+    // A plain value beside a flag: g++ 12 at -O2 takes an optional<long> here
+    // for possibly uninitialised.
+    const bool deltaTKnown = reading.has_value();
+    const long tenths = deltaTKnown ? std::lround(reading->celsius * 10.0) : 0;
     const bool calm = texts.windDirection == kCalm;
 
-    if (known && tenths > kDeltaTMarginalTenths)
+    if (deltaTKnown && tenths > kDeltaTMarginalTenths)
         return DoNotSpray("Delta T above 10: do not spray, droplets evaporate");
     if (wind && *wind > kDriftAboveKmh)
         return DoNotSpray("Wind above 20 km/h: drift risk, do not spray");
     if (calm || (wind && *wind < kCalmBelowKmh))
         return DoNotSpray("Wind below 3 km/h: risk of an inversion, do not spray");
-    if (known && tenths < kDeltaTLowTenths)
+    if (deltaTKnown && tenths < kDeltaTLowTenths)
         return Advice("Delta T below 2: droplets persist, drift risk");
-    if (known && tenths > kDeltaTHighTenths)
+    if (deltaTKnown && tenths > kDeltaTHighTenths)
         return Advice("Delta T 8 to 10: marginal, use a coarser spray");
-    if (known && wind)
+    if (deltaTKnown && wind)
         return Advice("Conditions suitable for spraying");
     return {};
 }

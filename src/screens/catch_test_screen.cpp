@@ -1,5 +1,6 @@
 #include "screens/catch_test_screen.h"
 
+#include "core/catch_chart.h"
 #include "core/nozzle_chart.h"
 #include "kit/logo.h"
 #include "kit/nozzle_swatch.h"
@@ -269,6 +270,17 @@ void CatchTestScreen::clearRecordGroup() {
 
 void CatchTestScreen::storeRecordGroup(JobRecord& record) const {
     StoreNozzleGroup(record, entries(), summary(), decimalSeparator());
+    // What the screen shows beyond its fields: the marks, the size chosen and
+    // the wear line, whether or not the window is on screen.
+    CatchFindings findings;
+    for (int i = 0; i < kNozzleCount; ++i) {
+        findings.low[i] = !lowMarks_[i]->isHidden();
+        findings.high[i] = !highMarks_[i]->isHidden();
+    }
+    if (sizeBox_->currentIndex() > 0)
+        findings.size = std::size_t(sizeBox_->currentIndex() - 1);
+    findings.wear = wearSummary_->text().toStdString();
+    StoreCatchFindings(record, findings);
 }
 
 CatchEntries CatchTestScreen::entries() const {

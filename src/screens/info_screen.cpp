@@ -3,11 +3,16 @@
 #include "core/info.h"
 #include "kit/logo.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +25,12 @@ constexpr int kWide = 5055; // twips
 constexpr int kMedium = 2415;
 constexpr int kZip = 1455;
 constexpr int kState = 375;
+
+// A field wide enough for this text and a little more, whatever the font.
+void FitWidthTo(QWidget* field, const QString& sample) {
+    field->setMinimumWidth(field->minimumSizeHint().width() +
+                           field->fontMetrics().horizontalAdvance(sample));
+}
 
 } // namespace
 
@@ -113,20 +124,168 @@ InfoScreen::InfoScreen(Services& services) : ScreenWindow(services) {
     layout->addLayout(top);
     layout->addSpacing(16);
     layout->addLayout(fields);
+    layout->addSpacing(12);
+    layout->addWidget(buildApplicationRecord());
     layout->addStretch();
 
-    QWidget* order[] = {companyField_,    address1Field_,      address2Field_, cityField_,
-                        stateField_,      postalCodeField_,    phoneField_,    dateField_,
-                        applicatorField_, licenseNumberField_, productField_,  notesBox_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::vector<QWidget*> order = {companyField_,       address1Field_, address2Field_,
+                                   cityField_,          stateField_,    postalCodeField_,
+                                   phoneField_,         dateField_,     applicatorField_,
+                                   licenseNumberField_, productField_,  notesBox_};
+    order.insert(order.end(), recordOrder_.begin(), recordOrder_.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     companyField_->setFocus();
 
-    resize(ui::px(10200), ui::px(9015));
+    // The record below the specified fields makes the screen taller.
+    resize(sizeHint().expandedTo(QSize(ui::px(10200), ui::px(9015))));
+}
+
+QGroupBox* InfoScreen::buildApplicationRecord() {
+    auto* group = new QGroupBox(QStringLiteral("Application record"), this);
+    group->setObjectName(QStringLiteral("applicationRecord"));
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+
+    // Two captioned fields to a row, in the order they are filled in.
+    int cell = 0;
+    const auto place = [&](const Captioned& captioned, QWidget* beside = nullptr) {
+        const int row = cell / 2, column = (cell % 2) * 2;
+        grid->addWidget(captioned.caption, row, column);
+        if (beside) {
+            auto* pair = new QHBoxLayout;
+            pair->setSpacing(6);
+            pair->addWidget(captioned.field);
+            pair->addWidget(beside);
+            pair->addStretch();
+            grid->addLayout(pair, row, column + 1);
+        } else {
+            grid->addWidget(captioned.field, row, column + 1);
+        }
+        ++cell;
+    };
+    const auto entry = [&](const char* captionName, const char* caption, const char* name) {
+        return makeCaptionedEntry(QLatin1String(captionName), QString::fromUtf8(caption),
+                                  QLatin1String(name));
+    };
+    // Fills a time entry with the time now, 24-hour, to the minute.
+    const auto nowButton = [&](const char* name, QLineEdit* field, const QString& what) {
+        QPushButton* button = makeButton(QLatin1String(name), QStringLiteral("Now"));
+        button->setAccessibleName(QStringLiteral("Now, ") + what);
+        button->setToolTip(QStringLiteral("Enter the time now"));
+        connect(button, &QPushButton::clicked, field, [field] {
+            field->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        });
+        return button;
+    };
+
+    const Captioned sprayer = entry("sprayerCaption", "Sprayer", "sprayerEntry");
+    const Captioned inspection =
+        entry("inspectionDateCaption", "Last sprayer inspection", "inspectionDateEntry");
+    const Captioned site = entry("siteCaption", "Crop or site", "siteEntry");
+    const Captioned registration =
+        entry("registrationCaption", "Product registration no.", "registrationEntry");
+    const Captioned start = entry("startTimeCaption", "Start time", "startTimeEntry");
+    const Captioned finish = entry("finishTimeCaption", "Finish time", "finishTimeEntry");
+    const Captioned windSpeed = entry("windSpeedCaption", "Wind speed (km/h)", "windSpeedEntry");
+    const Captioned temperature =
+        entry("temperatureCaption", "Air temperature (°C)", "temperatureEntry");
+    const Captioned humidity = entry("humidityCaption", "Relative humidity (%)", "humidityEntry");
+    const Captioned deltaT =
+        makeCaptionedResult(QStringLiteral("deltaTCaption"), QStringLiteral("Delta T (°C)"),
+                            QStringLiteral("deltaTResult"));
+
+    windDirectionBox_ = new QComboBox(this);
+    windDirectionBox_->setObjectName(QStringLiteral("windDirectionBox"));
+    for (std::string_view direction : kWindDirections)
+        windDirectionBox_->addItem(QString::fromLatin1(direction.data(), direction.size()));
+    const Captioned windFrom{
+        makeLabel(QStringLiteral("windDirectionCaption"), QStringLiteral("Wind from")), nullptr};
+    windFrom.caption->setBuddy(windDirectionBox_);
+    windDirectionBox_->setAccessibleName(windFrom.caption->text());
+
+    sprayerField_ = sprayer.field;
+    inspectionDateField_ = inspection.field;
+    siteField_ = site.field;
+    registrationField_ = registration.field;
+    startTimeField_ = start.field;
+    finishTimeField_ = finish.field;
+    windSpeedField_ = windSpeed.field;
+    temperatureField_ = temperature.field;
+    humidityField_ = humidity.field;
+    deltaTField_ = deltaT.field;
+    for (QLineEdit* time : {startTimeField_, finishTimeField_})
+        FitWidthTo(time, QStringLiteral("00:00"));
+    for (QLineEdit* number : {windSpeedField_, temperatureField_, humidityField_, deltaTField_})
+        FitWidthTo(number, QStringLiteral("-00.0"));
+    for (QLineEdit* number : {windSpeedField_, temperatureField_, humidityField_, deltaTField_,
+                              startTimeField_, finishTimeField_})
+        number->setMaximumWidth(number->minimumWidth());
+    QPushButton* startNow = nowButton("startTimeNow", startTimeField_, start.caption->text());
+    QPushButton* finishNow = nowButton("finishTimeNow", finishTimeField_, finish.caption->text());
+
+    place(sprayer);
+    place(inspection);
+    place(site);
+    place(registration);
+    place(start, startNow);
+    place(finish, finishNow);
+    place(windSpeed);
+    grid->addWidget(windFrom.caption, cell / 2, 2);
+    grid->addWidget(windDirectionBox_, cell / 2, 3, Qt::AlignLeft);
+    ++cell;
+    place(temperature);
+    place(humidity);
+    place(deltaT);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    verdict_ = makeLabel(QStringLiteral("conditionsVerdict"), QString());
+    verdict_->setWordWrap(true);
+    rememberLabels({verdict_});
+    const int verdictRow = (cell + 1) / 2;
+    grid->addWidget(verdict_, verdictRow, 0, 1, 4);
+
+    recordOrder_ = {
+        sprayerField_,     inspectionDateField_, siteField_, registrationField_, startTimeField_,
+        startNow,          finishTimeField_,     finishNow,  windSpeedField_,    windDirectionBox_,
+        temperatureField_, humidityField_};
+
+    for (QLineEdit* weather : {windSpeedField_, temperatureField_, humidityField_})
+        connect(weather, &QLineEdit::textChanged, this, &InfoScreen::updateConditions);
+    connect(windDirectionBox_, &QComboBox::currentIndexChanged, this,
+            &InfoScreen::updateConditions);
+    return group;
+}
+
+ApplicationTexts InfoScreen::applicationTexts() const {
+    return {text(sprayerField_),     text(inspectionDateField_),
+            text(siteField_),        text(registrationField_),
+            text(startTimeField_),   text(finishTimeField_),
+            text(windSpeedField_),   windDirectionBox_->currentText().toStdString(),
+            text(temperatureField_), text(humidityField_)};
+}
+
+void InfoScreen::updateConditions() {
+    const ApplicationTexts texts = applicationTexts();
+    const char separator = decimalSeparator();
+    const auto deltaT = DeltaT(texts.temperature, texts.humidity, separator);
+    const auto* reading = std::get_if<std::optional<DeltaTReading>>(&deltaT);
+    setText(deltaTField_, reading && *reading ? (*reading)->text : std::string());
+
+    const ConditionsVerdict verdict = CheckConditions(texts, separator);
+    verdict_->setText(QString::fromStdString(verdict.text));
+    QPalette palette = verdict_->palette();
+    palette.setColor(QPalette::WindowText, verdict.doNotSpray
+                                               ? QColor(Qt::red)
+                                               : this->palette().color(QPalette::WindowText));
+    verdict_->setPalette(palette);
 }
 
 void InfoScreen::clearRecordGroup() {
     ClearInformation(services_.record);
+    ClearApplicationRecord(services_.record);
 }
 
 void InfoScreen::storeRecordGroup(JobRecord& record) const {
@@ -136,6 +295,7 @@ void InfoScreen::storeRecordGroup(JobRecord& record) const {
         text(phoneField_),         text(dateField_),     text(applicatorField_),
         text(licenseNumberField_), text(productField_),  notesBox_->toPlainText().toStdString()};
     StoreInformation(record, InformationLines(texts));
+    StoreApplicationRecord(record, applicationTexts(), decimalSeparator());
 }
 
 } // namespace zelk

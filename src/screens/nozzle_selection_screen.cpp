@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 namespace zelk {
 
@@ -349,6 +351,16 @@ void NozzleSelectionScreen::clearRecordGroup() {
 void NozzleSelectionScreen::storeRecordGroup(JobRecord& record) const {
     StoreNozzleSelection(record, {text(rateField_), text(speedField_), text(spacingField_),
                                   text(flowField_), text(upperField_), text(lowerField_)});
+    // The recommendation is the chart's only while the panel shows one.
+    std::optional<NozzleChart> shown;
+    if (!recommendation_->text().isEmpty()) {
+        const auto outcome = NozzleChartFor(
+            {text(flowField_), text(densityField_), text(lowestField_), text(highestField_)},
+            decimalSeparator());
+        if (const auto* chart = std::get_if<std::optional<NozzleChart>>(&outcome))
+            shown = *chart;
+    }
+    StoreSelectionFindings(record, shown, text(densityField_), decimalSeparator());
 }
 
 void NozzleSelectionScreen::showTexts(const ShownTexts& texts) {

@@ -66,6 +66,7 @@ void RateScreen::clearRecordGroup() {
 
 void RateScreen::storeRecordGroup(JobRecord& record) const {
     StoreRateGroup(record, text(flowField_), text(speedField_), text(spacingField_));
+    StoreRateResult(record, text(rateField_));
 }
 
 void RateScreen::receiveFlow(const QString& litersPerMinute) {

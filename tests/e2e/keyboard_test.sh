@@ -50,12 +50,17 @@ next_entry() {
 }
 
 # Information, the first entry: at start no entry is current, so Home (as
-# Down would) opens it. Every field in order, the notes last; it has nothing
-# to calculate.
+# Down would) opens it. Every field in order, the notes, then the application
+# record: Tab over each "Now" button, and the wind from NW, two up from the
+# last direction (Calm). Delta T and the check follow the typing.
 next_entry Home "Infomation - Metric"
+info_screen=$SCREEN
 fill "Example Turf Care" "12 Green Lane" - "Springfield" "OH" "44101" "555 0100" \
-    "2026-04-01" "A. Operator" "L-2231" "Fairway Mix"
-type_text "Calm, dry morning."
+    "2026-04-01" "A. Operator" "L-2231" "Fairway Mix" "Dry morning." \
+    "Boom 2" "14.03.2026" "Fairways 1 to 9" "12345" "06:10" - "07:45" - 8
+keys End Up Up Tab
+fill 18
+type_text 65
 sleep 0.3
 screenshot_window "$SCREEN" 09-info
 
@@ -124,6 +129,28 @@ screenshot_window "$SCREEN" nozzle-chart
 next_entry Down "Pressure Drop - Metric"
 fill 3 1.39 1.2
 calculated 08-pressure-drop
+
+# Print Report (End) takes the record from the open information screen;
+# Save As (File, fourth item) keeps the report to look at.
+focus_window "$menu"
+keys End
+editor=$(wait_window "Document - Text Editor") || fail "Print Report opened no editor"
+focus_window "$editor"
+saved="$ARTIFACTS/keyboard-report"
+rm -f "$saved.txt"
+keys alt+f Down Down Down Return
+dialog=$(wait_window "Save As") || fail "Save As did not open"
+focus_window "$dialog"
+keys ctrl+a
+type_text "$saved"
+keys Return
+wait_window "$saved.txt- Text Editor" >/dev/null || fail "the report was not saved"
+for line in "  Application Record" "   Sprayer - Boom 2" "   Wind - 8 km/h from NW" \
+    "   Delta T - 4.2 °C" "   Conditions suitable for spraying" \
+    "   Calibrated Rate - " "   Recommended Nozzle - 025 lilac at 3.00 bar"; do
+    grep -qF -- "$line" "$saved.txt" || fail "the report lacks '$line'"
+done
+xdotool getwindowname "$info_screen" >/dev/null 2>&1 || fail "the information screen is gone"
 
 if grep -iE 'error|fatal' "$ARTIFACTS/program.log"; then fail "the program reported errors"; fi
 

@@ -4,7 +4,8 @@
 # speed from a timed run, the tank mix split over tank loads, nozzle
 # selection, "Print Report", Save As and Export PDF through the file dialog, everything
 # closed; the file must hold exactly the report, in millilitres, litres, L/ha
-# and km/h, with CR LF line breaks.
+# and km/h, with CR LF line breaks. The nozzle chart shown at the close adds
+# its recommendation to the selection's section.
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1
 e2e_start_x "$2/report"
@@ -175,6 +176,7 @@ expected="$ARTIFACTS/expected-report"
    Liters per Minute (Per Nozzle) - 1 l/min
    Maximum Liters per Minute (Per Nozzle) - 1.05 l/min
    Minimum Liters per Minute (Per Nozzle) - 0.95 l/min
+   Recommended Nozzle - 025 lilac at 3.00 bar
 
   Notes from Information Screen
       Not Entered

@@ -36,6 +36,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 
 using namespace zelk;
 using namespace zelk::test;
@@ -107,6 +108,24 @@ const RecordField kRecordFields[] = {
     ZELK_FIELD(selFlow),
     ZELK_FIELD(selMaxFlow),
     ZELK_FIELD(selMinFlow),
+    ZELK_FIELD(appSprayer),
+    ZELK_FIELD(appInspectionDate),
+    ZELK_FIELD(appSite),
+    ZELK_FIELD(appRegistration),
+    ZELK_FIELD(appStartTime),
+    ZELK_FIELD(appFinishTime),
+    ZELK_FIELD(appWind),
+    ZELK_FIELD(appTemperature),
+    ZELK_FIELD(appHumidity),
+    ZELK_FIELD(appDeltaT),
+    ZELK_FIELD(appConditions),
+    ZELK_FIELD(rateCalibratedRate),
+    ZELK_FIELD(nozzleLow),
+    ZELK_FIELD(nozzleHigh),
+    ZELK_FIELD(nozzleSize),
+    ZELK_FIELD(nozzleWear),
+    ZELK_FIELD(selRecommended),
+    ZELK_FIELD(selDensity),
 };
 #undef ZELK_FIELD
 
@@ -117,6 +136,16 @@ const std::map<QString, std::string> kGroupOfScreen = {
     {QStringLiteral("Calibrate"), "mix"},    {QStringLiteral("Multtank"), "multi"},
     {QStringLiteral("Nozzleoutput"), "sel"},
 };
+
+// The application record is the information screen's too.
+std::string groupOfField(std::string_view field) {
+    if (field.starts_with("app"))
+        return "info";
+    for (const auto& [screen, group] : kGroupOfScreen)
+        if (field.starts_with(group))
+            return group;
+    return {};
+}
 
 struct RecordSnapshot {
     std::vector<std::string> texts;
@@ -148,7 +177,7 @@ struct RecordSnapshot {
             const std::string_view name = kRecordFields[i].name;
             if (name == "infoLicenseNo" || name == "infoNotes")
                 continue;
-            if (name.starts_with(group) && !texts[i].empty())
+            if (groupOfField(name) == group && !texts[i].empty())
                 return false;
         }
         if (group == "nozzle")
@@ -157,13 +186,6 @@ struct RecordSnapshot {
         return true;
     }
 };
-
-std::string groupOfField(const std::string& field) {
-    for (const auto& [screen, group] : kGroupOfScreen)
-        if (field.starts_with(group))
-            return group;
-    return {};
-}
 
 // Texts an operator might type or paste.
 class TextSource {
