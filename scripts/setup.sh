@@ -11,7 +11,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   fonts-dejavu-core
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file shared-mime-info
   poppler-utils
 )
 

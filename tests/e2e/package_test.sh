@@ -49,7 +49,7 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 for file in usr/bin/zelk usr/share/applications/$ID.desktop \
     usr/share/icons/hicolor/scalable/apps/$ID.svg usr/share/metainfo/$ID.metainfo.xml \
-    usr/share/doc/zelk/copyright; do
+    usr/share/doc/zelk/copyright usr/share/mime/packages/$ID.xml; do
     [[ -f "$root/$file" ]] || { echo "FAIL: the package has no /$file" >&2; exit 1; }
 done
 [[ -x "$root/usr/bin/zelk" ]] || { echo "FAIL: /usr/bin/zelk is not executable" >&2; exit 1; }
@@ -57,8 +57,15 @@ desktop-file-validate "$root/usr/share/applications/$ID.desktop" ||
     { echo "FAIL: desktop-file-validate" >&2; exit 1; }
 appstreamcli validate --no-net "$root/usr/share/metainfo/$ID.metainfo.xml" ||
     { echo "FAIL: appstreamcli validate" >&2; exit 1; }
-grep -qx "Exec=zelk" "$root/usr/share/applications/$ID.desktop" ||
-    { echo "FAIL: the desktop entry does not start zelk" >&2; exit 1; }
+grep -qx "Exec=zelk %f" "$root/usr/share/applications/$ID.desktop" ||
+    { echo "FAIL: the desktop entry does not start zelk with a file" >&2; exit 1; }
+grep -qx "MimeType=application/x-zelk-job;" "$root/usr/share/applications/$ID.desktop" ||
+    { echo "FAIL: the desktop entry does not declare job files" >&2; exit 1; }
+# The job type as the desktop's MIME database sees it: *.zelkjob is ours.
+update-mime-database "$root/usr/share/mime" ||
+    { echo "FAIL: update-mime-database refused the job type" >&2; exit 1; }
+grep -q '^50:application/x-zelk-job:\*\.zelkjob$' "$root/usr/share/mime/globs2" ||
+    { echo "FAIL: *.zelkjob is not application/x-zelk-job" >&2; exit 1; }
 grep -qx "Icon=$ID" "$root/usr/share/applications/$ID.desktop" ||
     { echo "FAIL: the desktop entry does not name the installed icon" >&2; exit 1; }
 
