@@ -113,6 +113,13 @@ void Program::connectHandOffs(QWidget& screen) {
                              screens_.get<MultipleTankScreen>().receiveTankMix(water, mlPerLiter);
                              screens_.show<MultipleTankScreen>();
                          });
+        // An open split, shown or created hidden, follows every new mix; a
+        // closed one is not opened by it.
+        QObject::connect(tankMix, &TankMixScreen::tankMixCalculated, tankMix,
+                         [this](const QString& water, const QString& mlPerLiter) {
+                             if (auto* split = screens_.find<MultipleTankScreen>())
+                                 split->receiveTankMix(water, mlPerLiter);
+                         });
     }
 }
 

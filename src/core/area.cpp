@@ -79,8 +79,9 @@ std::optional<Outcome<AreaTexts>> AreaCalculation(int index, std::string_view tx
 
     std::vector<float> values;
     for (std::size_t i = 0; i < texts.size() && !row.captions[i].empty(); ++i) {
+        // A negative length has no area.
         const std::optional<float> value = ToSingle(texts[i], decimalSeparator);
-        if (!value) {
+        if (!value || *value < 0.0F) {
             return FieldError(row, i);
         }
         values.push_back(*value);

@@ -65,7 +65,7 @@ struct AreaTexts {
 // The shape's index (-1: none chosen) and the texts of txt1 to txt3; only the
 // fields the shape uses are read. Nothing when no shape is chosen; an error
 // naming the field when a field it reads cannot become a single precision
-// number or the area lies beyond that range.
+// number or is negative, or the area lies beyond that range.
 std::optional<Outcome<AreaTexts>> AreaCalculation(int index, std::string_view txt1,
                                                   std::string_view txt2, std::string_view txt3,
                                                   char decimalSeparator);

@@ -48,7 +48,8 @@ std::size_t LargestNozzle(const std::array<float, kNozzles>& values) {
 // - a catch time that is numerically zero or negative, beyond double
 //   precision, or that makes the flow overflow: the catch time;
 // - a negative variation, one beyond double precision, or one so large that
-//   the band overflows single precision: the variation.
+//   the band overflows single precision: the variation;
+// - a negative pressure: the pressure.
 // The no-catch check comes first among the steps that need the catch time,
 // as the steps are ordered.
 CatchOutcome EvaluateCatchTest(const CatchEntries& entries, char decimalSeparator) {
@@ -67,6 +68,12 @@ CatchOutcome EvaluateCatchTest(const CatchEntries& entries, char decimalSeparato
     const std::optional<double> variation = Div(*percent, 100.0);
     if (!variation) {
         return VariationError();
+    }
+    // The pressure takes no part in the results, but a negative one is no
+    // pressure a nozzle ran at.
+    const std::optional<double> pressure = ToDouble(entries.pressure, decimalSeparator);
+    if (pressure && *pressure < 0.0) {
+        return PressureError();
     }
 
     NozzleTexts nozzles = entries.nozzles;

@@ -46,7 +46,9 @@ std::optional<double> ReadEntry(const Entry& entry, char decimalSeparator);
 // Every calculation's first step: the entry check over all entries in their
 // order, then each read in its precision (a single widened to double). An
 // entry beyond its precision's range passes the rule but cannot be read; it
-// fails with its own error.
+// fails with its own error. Every entry read this way is a distance, time,
+// speed, spacing, flow, rate, area or pressure, so a negative one fails with
+// its own error too, as the catch test refuses a negative catch; zero passes.
 template <std::size_t N>
 Outcome<std::array<double, N>> ReadEntries(const std::array<Entry, N>& entries,
                                            char decimalSeparator) {
@@ -56,7 +58,7 @@ Outcome<std::array<double, N>> ReadEntries(const std::array<Entry, N>& entries,
     std::array<double, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
         const std::optional<double> value = ReadEntry(entries[i], decimalSeparator);
-        if (!value)
+        if (!value || *value < 0.0)
             return entries[i].error;
         values[i] = *value;
     }

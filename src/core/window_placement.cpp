@@ -49,42 +49,61 @@ Box PlaceBesideMenu(const Box& menu, int width, int height, const Box& available
         base.x = available.x;
     }
 
-    // The places the cascade has before it would leave the free area, the
-    // first at least; a second round lies half a step off the first, where
-    // there is room for it.
-    const int roomDown = available.bottom() - base.bottom();
-    const int roomAcross = stepX > 0 ? available.right() - base.right() : base.x - available.x;
-    const int room = std::min(roomDown, roomAcross);
-    constexpr int kHalfStep = kCascadeStep / 2;
-    const int rounds = room >= kHalfStep ? 2 : 1;
-    const auto placesIn = [&](int round) {
-        return 1 + std::max(0, (room - round * kHalfStep) / kCascadeStep);
-    };
+    // Room to step into, along each side, before the window would leave the
+    // free area.
+    const int roomDown = std::max(0, available.bottom() - base.bottom());
+    const int roomAcross =
+        std::max(0, stepX > 0 ? available.right() - base.right() : base.x - available.x);
+    const int diagonalRoom = std::min(roomDown, roomAcross);
+    const int room = std::max(roomDown, roomAcross);
 
-    const auto placeAt = [&](int round, int index) {
-        const int offset = index * kCascadeStep + round * kHalfStep;
+    // A place of the cascade, offset down and away from the menu; a side with
+    // less room stops at its end while the other goes on.
+    const auto placeAt = [&](int offset) {
         Box place = base;
-        place.x += stepX > 0 ? offset : -offset;
-        place.y += offset;
+        const int across = std::min(offset, roomAcross);
+        place.x += stepX > 0 ? across : -across;
+        place.y += std::min(offset, roomDown);
         return FitInside(place, available, minimumWidth, minimumHeight);
     };
     // Windows of one cascade line up by the corner nearest the menu: the
     // top left going rightwards, the top right going leftwards, so that
-    // windows of different sizes still take one place each.
+    // windows of different sizes still take one place each; a window with
+    // the same top left corner takes the place too.
     const auto corner = [stepX](const Box& box) {
         return std::pair{stepX > 0 ? box.x : box.right(), box.y};
     };
-    for (int round = 0; round < rounds; ++round) {
-        for (int index = 0; index < placesIn(round); ++index) {
-            const Box place = placeAt(round, index);
-            const bool taken = std::any_of(open.begin(), open.end(), [&](const Box& window) {
-                return corner(window) == corner(place);
-            });
-            if (!taken)
-                return place;
-        }
+    const auto taken = [&](const Box& place) {
+        return std::any_of(open.begin(), open.end(), [&](const Box& window) {
+            return corner(window) == corner(place) || (window.x == place.x && window.y == place.y);
+        });
+    };
+
+    // The offsets in the order they are tried: whole steps diagonally while
+    // both sides have room, then half a step off them; then every round of
+    // finer offsets (a quarter step, an eighth, ...) along whichever side
+    // still has room, so a new window finds a place of its own as long as
+    // the free area leaves one.
+    std::vector<int> offsets;
+    const auto addRound = [&](int first, int limit) {
+        for (int offset = first; offset <= limit; offset += kCascadeStep)
+            if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end())
+                offsets.push_back(offset);
+    };
+    addRound(0, diagonalRoom);
+    if (diagonalRoom >= kCascadeStep / 2)
+        addRound(kCascadeStep / 2, diagonalRoom);
+    for (int fraction = kCascadeStep; fraction >= 1; fraction /= 2)
+        for (int first = 0; first < kCascadeStep; first += fraction)
+            addRound(first, room);
+
+    for (const int offset : offsets) {
+        const Box place = placeAt(offset);
+        if (!taken(place))
+            return place;
     }
-    return placeAt(0, static_cast<int>(open.size()) % placesIn(0));
+    // More windows than places: the cascade starts over.
+    return placeAt(offsets[open.size() % offsets.size()]);
 }
 
 } // namespace zelk

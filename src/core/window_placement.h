@@ -35,10 +35,13 @@ inline constexpr int kCascadeStep = 32;
 // where it fits there, else left of it, else against the side of the free
 // area with more room beside the menu; level with the menu's top. From
 // there the cascade steps down and away from the menu; windows already open
-// hold places of it (by the top corner nearest the menu), and the first
-// place no open window holds is used. A second round of places lies half
-// a step off the first; when every place is taken, the cascade starts
-// over. The result is fitted inside the free area.
+// hold places of it (by the top corner nearest the menu, or by the same top
+// left corner), and the first place no open window holds is used. A second
+// round of places lies half a step off the first; then finer rounds go on
+// along the side that still has room, so a window never opens at the place
+// of one already open while the free area has another. Only when every
+// place is taken does the cascade start over. The result is fitted inside
+// the free area.
 Box PlaceBesideMenu(const Box& menu, int width, int height, const Box& available,
                     const std::vector<Box>& open, int minimumWidth = 0, int minimumHeight = 0);
 

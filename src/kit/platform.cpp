@@ -35,7 +35,9 @@ QMessageBox::Icon toQtIcon(Platform::Icon icon) {
 
 // A message box as wide as its title needs: Qt sizes one by its text, and
 // the window manager cuts a longer title. The allowance is the title bar's
-// icon, close button and padding. A dialog, with no minimise or maximise.
+// icon, its buttons and padding: a window manager may draw minimise and
+// maximise on a dialog too (one cut "Error" to "." beside "Enter Timd"). A
+// dialog, asking for no minimise or maximise.
 class WholeTitleMessageBox : public QMessageBox {
 public:
     WholeTitleMessageBox(Icon icon, const QString& title, const QString& text,
@@ -49,18 +51,32 @@ public:
         QFont font = this->font();
         font.setBold(true);
         const QFontMetrics metrics(font);
-        return metrics.horizontalAdvance(windowTitle()) + 5 * metrics.height();
+        return metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
     }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const int wanted = titleWidth();
-        if (width() < wanted) {
-            const int extra = wanted - width();
-            setFixedSize(wanted, height());
+        const int extra = titleWidth() - width();
+        if (widen())
             move(x() - extra / 2, y());
-        }
+    }
+
+    // Qt sizes the box again on every layout request after it is shown.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            widen();
+        return handled;
+    }
+
+private:
+    bool widen() {
+        const int wanted = titleWidth();
+        if (width() >= wanted)
+            return false;
+        setFixedSize(wanted, height());
+        return true;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "kit/logo.h"
 #include "kit/platform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,13 +15,57 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace zelk {
 
+namespace {
+
+bool IsBreakOrTab(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\t' || c == u'\v' || c == u'\f' ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A one-line entry takes what is pasted or dropped into it on one line: each
+// line break (a CR LF pair counts as one) and each tab becomes a single
+// blank, so a pasted name cannot split the report's lines.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        if (std::none_of(input.cbegin(), input.cend(), IsBreakOrTab))
+            return Acceptable;
+        QString joined;
+        joined.reserve(input.size());
+        int cursor = position;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
+                if (i < position)
+                    --cursor;
+                continue;
+            }
+            joined += IsBreakOrTab(c) ? QChar(u' ') : c;
+        }
+        input = joined;
+        position = cursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 ScreenWindow::ScreenWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {}
+
+ScreenWindow::~ScreenWindow() {
+    // The children go after this: focus moving between them as they are
+    // deleted must not check a screen half destroyed.
+    QObject::disconnect(focusWatch_);
+}
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     storeRecordGroup(services_.record);
@@ -133,6 +178,32 @@ void ScreenWindow::keepReturn(std::initializer_list<QLineEdit*> entries) {
     ownReturnEntries_.insert(ownReturnEntries_.end(), entries.begin(), entries.end());
 }
 
+void ScreenWindow::checkWhenFinished(std::initializer_list<QLineEdit*> entries,
+                                     std::function<void()> check) {
+    keepReturn(entries);
+    const auto checkOnce = [this, check] {
+        if (checking_)
+            return;
+        checking_ = true;
+        check();
+        checking_ = false;
+    };
+    for (QLineEdit* entry : entries)
+        connect(entry, &QLineEdit::returnPressed, this, checkOnce);
+    QObject::disconnect(focusWatch_);
+    std::vector<const QWidget*> watched(entries.begin(), entries.end());
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this, watched, checkOnce](QWidget* old, QWidget* now) {
+                              if (now && now->window() == this &&
+                                  std::find(watched.begin(), watched.end(), old) != watched.end())
+                                  checkOnce();
+                          });
+}
+
+QString ScreenWindow::localDecimal(QString pointText) {
+    return pointText.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
+}
+
 void ScreenWindow::bindInputs(std::initializer_list<std::pair<std::string, QWidget*>> inputs) {
     for (const auto& [input, field] : inputs)
         inputFields_[input] = field;
@@ -150,6 +221,7 @@ QLineEdit* ScreenWindow::makeEntry(const QString& name, const QString& toolTip) 
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
     field->setAccessibleName(name);
+    field->setValidator(new OneLineValidator(field));
     if (!toolTip.isEmpty())
         field->setToolTip(toolTip);
     return field;

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -38,6 +39,7 @@ class ScreenWindow : public QWidget {
 
 public:
     explicit ScreenWindow(Services& services, QWidget* parent = nullptr);
+    ~ScreenWindow() override;
 
     // Empties this screen's job record group; run once, at creation.
     virtual void clearRecordGroup() {}
@@ -84,6 +86,15 @@ protected:
     // Entries whose Return confirms their own panel (a chart's settings)
     // instead of pressing the screen's button.
     void keepReturn(std::initializer_list<QLineEdit*> entries);
+    // Entries of a panel checked when they are finished: Return in one, or
+    // the focus leaving one for another control of this window. A message
+    // box or another window taking the focus finishes nothing, so a message
+    // never brings up the next. Return in them stays theirs.
+    void checkWhenFinished(std::initializer_list<QLineEdit*> entries, std::function<void()> check);
+
+    // A default text written with a decimal point ("1.5"), in the user's
+    // decimal separator.
+    static QString localDecimal(QString pointText);
 
     // Which field holds a calculation's input, by the calculation's name for it.
     void bindInputs(std::initializer_list<std::pair<std::string, QWidget*>> inputs);
@@ -138,6 +149,10 @@ private:
     std::vector<const QWidget*> ownReturnEntries_;
     QPushButton* defaultButton_ = nullptr;
     std::vector<QLabel*> rememberedLabels_;
+    QMetaObject::Connection focusWatch_;
+    // Set while a panel is checked: the focus its message takes and gives
+    // back finishes no entry.
+    bool checking_ = false;
 };
 
 // Colours and sizes shared by the screens.

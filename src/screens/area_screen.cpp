@@ -5,9 +5,11 @@
 #include "screens/shape_drawing.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -15,27 +17,22 @@ namespace zelk {
 
 namespace {
 
-constexpr int kFieldLeft = 3720;   // twips
-constexpr int kFieldWidth = 1455;  // twips
-constexpr int kResultWidth = 1935; // twips
-constexpr int kFormulaLeft = 240, kFormulaTop = 4560, kFormulaWidth = 3255, kFormulaHeight = 1935;
+// The formula box is the one control given a size in twips.
+constexpr int kFormulaWidth = 3255, kFormulaHeight = 1935;
 
-struct DrawingPlace {
+struct Drawing {
     ShapeDrawing::Kind kind;
     const char* name;
-    int left, top, width, height; // twips
 };
 
-// The trapezoid's area reaches over the right edge of the formula box; its
-// drawing starts clear of it.
-const DrawingPlace kDrawings[] = {
-    {ShapeDrawing::Kind::Circle, "ImgCircle", 6600, 5640, 2250, 2250},
-    {ShapeDrawing::Kind::Triangle, "imgTriangle", 7080, 5640, 2250, 1845},
-    {ShapeDrawing::Kind::RightTriangle, "imgTriangle2", 4320, 5640, 2250, 1845},
-    {ShapeDrawing::Kind::Square, "imgSquare", 6480, 5520, 2250, 2250},
-    {ShapeDrawing::Kind::Rectangle, "imgRect", 5280, 6360, 3300, 1860},
-    {ShapeDrawing::Kind::Parallelogram, "ImgParrel", 4200, 6000, 3600, 2250},
-    {ShapeDrawing::Kind::Trapezoid, "ImgTrapez", 3120, 5040, 4200, 2250},
+const Drawing kDrawings[] = {
+    {ShapeDrawing::Kind::Circle, "ImgCircle"},
+    {ShapeDrawing::Kind::Triangle, "imgTriangle"},
+    {ShapeDrawing::Kind::RightTriangle, "imgTriangle2"},
+    {ShapeDrawing::Kind::Square, "imgSquare"},
+    {ShapeDrawing::Kind::Rectangle, "imgRect"},
+    {ShapeDrawing::Kind::Parallelogram, "ImgParrel"},
+    {ShapeDrawing::Kind::Trapezoid, "ImgTrapez"},
 };
 
 // The results wear the system's tool-tip colours, so they read as output, not entry.
@@ -53,49 +50,48 @@ void styleResult(QLabel* result) {
 
 } // namespace
 
+// Top to bottom as the table places them: the logo, the shape list, the three
+// measurements with their captions right-aligned against them, the two
+// results under their captions with Calculate beside the first, then the
+// formula box with the drawings to its right.
 AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("frmArea"));
     setWindowTitle(QStringLiteral("Area - Metric"));
-
-    // Positions and widths in twips, grown for a large font.
     const double scale = ui::FontScale(font());
     const auto at = [scale](int twips) { return ui::px(twips, scale); };
-
-    auto* logo = new Logo(this, 56);
-    logo->move(at(240), at(180));
 
     shapeList_ = new QComboBox(this);
     shapeList_->setObjectName(QStringLiteral("DropShape"));
     shapeList_->setAccessibleName(QStringLiteral("Shape"));
     shapeList_->setPlaceholderText(QStringLiteral("Select Shape"));
     shapeList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    shapeList_->move(at(720), at(1320));
 
-    const int rows[3] = {1920, 2400, 2880};
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(8);
+    enum Column { kLeft, kCaption, kField, kRest };
+    grid->addWidget(new Logo(this, 56), 0, kLeft, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(shapeList_, 1, kLeft, 1, 2, Qt::AlignLeft);
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i + 1);
         dimensionFields_[i] = makeEntry(QStringLiteral("txt") + n);
+        dimensionFields_[i]->setFixedWidth(ui::px(1455));
         bindInputs({{"dimension " + std::to_string(i + 1), dimensionFields_[i]}});
-        dimensionFields_[i]->setGeometry(at(kFieldLeft), at(rows[i]), at(kFieldWidth),
-                                         dimensionFields_[i]->sizeHint().height());
         dimensionCaptions_[i] = makeLabel(QStringLiteral("lbl") + n, QString());
-        dimensionCaptions_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         dimensionCaptions_[i]->setBuddy(dimensionFields_[i]);
+        grid->addWidget(dimensionCaptions_[i], 2 + i, kCaption, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(dimensionFields_[i], 2 + i, kField);
+        // A hidden measurement keeps its row, so nothing below moves.
+        grid->setRowMinimumHeight(2 + i, dimensionFields_[i]->sizeHint().height());
     }
 
     auto* label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Area in Sq meters"));
-    label2->adjustSize();
-    label2->move(at(3600), at(3360));
     squareMetersResult_ = makeLabel(QStringLiteral("txtArea"), QString());
     auto* label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Area in hectares"));
-    label3->adjustSize();
-    label3->move(at(3600), at(4200));
     hectaresResult_ = makeLabel(QStringLiteral("txtAcres"), QString());
-    for (auto [result, top] :
-         {std::pair{squareMetersResult_, 3720}, std::pair{hectaresResult_, 4560}}) {
+    for (QLabel* result : {squareMetersResult_, hectaresResult_}) {
         styleResult(result);
-        result->setGeometry(at(3600), at(top), at(kResultWidth),
-                            result->fontMetrics().height() + 8);
+        result->setMinimumSize(ui::px(1935), result->fontMetrics().height() + 8);
     }
     label2->setBuddy(squareMetersResult_);
     label3->setBuddy(hectaresResult_);
@@ -104,26 +100,56 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     rememberLabels({squareMetersResult_, hectaresResult_});
 
     auto* calculate = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    calculate->setMinimumWidth(ui::px(1215));
     setDefaultButton(calculate);
-    calculate->setGeometry(at(960), at(3720), std::max(at(1215), calculate->sizeHint().width()),
-                           calculate->sizeHint().height());
+
+    grid->setRowMinimumHeight(5, 8);
+    grid->addWidget(label2, 6, kField);
+    grid->addWidget(calculate, 7, kLeft, Qt::AlignCenter);
+    grid->addWidget(squareMetersResult_, 7, kField);
+    grid->addWidget(label3, 8, kField);
+    grid->addWidget(hectaresResult_, 9, kField);
 
     formula_ = makeLabel(QStringLiteral("TxtFormula"), QString());
     formula_->setWordWrap(true);
     formula_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     formula_->setFrameShape(QFrame::Box);
     formula_->setMargin(4);
-    formula_->setGeometry(at(kFormulaLeft), at(kFormulaTop), at(kFormulaWidth), at(kFormulaHeight));
+    formula_->setFixedSize(at(kFormulaWidth), at(kFormulaHeight));
+    grid->addWidget(formula_, 9, kLeft, 2, 1, Qt::AlignLeft | Qt::AlignTop);
 
+    // The drawings share one stage as large as the largest of them, so the
+    // window keeps its size from shape to shape; the triangle's two stand
+    // side by side, the right triangle first.
+    auto* stage = new QWidget(this);
+    auto* stageGrid = new QGridLayout(stage);
+    stageGrid->setContentsMargins(0, 0, 0, 0);
+    QSize largest;
+    int triangles = stageGrid->horizontalSpacing();
     for (std::size_t i = 0; i < drawings_.size(); ++i) {
-        const DrawingPlace& place = kDrawings[i];
-        const int inset = place.kind == ShapeDrawing::Kind::Trapezoid
-                              ? at(kFormulaLeft + kFormulaWidth - place.left) + 8
-                              : 0;
-        drawings_[i] = new ShapeDrawing(place.kind, QLatin1String(place.name), this, inset);
-        drawings_[i]->setGeometry(at(place.left), at(place.top), at(place.width), at(place.height));
+        const Drawing& drawing = kDrawings[i];
+        drawings_[i] = new ShapeDrawing(drawing.kind, QLatin1String(drawing.name), stage);
         drawings_[i]->hide();
+        largest = largest.expandedTo(drawings_[i]->sizeHint());
+        const bool triangle = drawing.kind == ShapeDrawing::Kind::Triangle ||
+                              drawing.kind == ShapeDrawing::Kind::RightTriangle;
+        if (triangle)
+            triangles += drawings_[i]->sizeHint().width();
+        if (drawing.kind == ShapeDrawing::Kind::Triangle)
+            stageGrid->addWidget(drawings_[i], 0, 1, Qt::AlignCenter);
+        else if (drawing.kind == ShapeDrawing::Kind::RightTriangle)
+            stageGrid->addWidget(drawings_[i], 0, 0, Qt::AlignCenter);
+        else
+            stageGrid->addWidget(drawings_[i], 0, 0, 1, 2, Qt::AlignCenter);
     }
+    stage->setMinimumSize(std::max(largest.width(), triangles), largest.height());
+    grid->addWidget(stage, 10, kCaption, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
+    grid->setColumnStretch(kRest, 1);
+    grid->setRowStretch(10, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->addLayout(grid);
 
     setTabOrder(shapeList_, dimensionFields_[0]);
     setTabOrder(dimensionFields_[0], dimensionFields_[1]);
@@ -131,19 +157,15 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     setTabOrder(dimensionFields_[2], calculate);
     shapeList_->setFocus();
 
-    const QSize client(at(9840), at(8400));
-    setMinimumSize(client);
-    resize(client);
-
     connect(shapeList_, &QComboBox::activated, this, &AreaScreen::showShape);
     connect(calculate, &QPushButton::clicked, this, &AreaScreen::calculate);
+    showNoShape();
 }
 
-void AreaScreen::clearRecordGroup() {
+void AreaScreen::showNoShape() {
     for (const ShapeRow& row : ShapeLayout)
         shapeList_->addItem(QString::fromUtf8(row.item.data(), qsizetype(row.item.size())));
     shapeList_->setCurrentIndex(-1);
-    shapeList_->adjustSize();
     for (int i = 0; i < 3; ++i) {
         dimensionCaptions_[i]->hide();
         dimensionFields_[i]->hide();
@@ -167,11 +189,6 @@ void AreaScreen::showShape() {
             const QString caption = toQt(row.captions[i]);
             dimensionCaptions_[i]->setText(caption);
             dimensionFields_[i]->setAccessibleName(caption);
-            // Right-aligned against its field, as wide as the caption needs.
-            const int width = dimensionCaptions_[i]->sizeHint().width();
-            dimensionCaptions_[i]->setGeometry(dimensionFields_[i]->x() - 6 - width,
-                                               dimensionFields_[i]->y(), width,
-                                               dimensionFields_[i]->height());
         }
         dimensionCaptions_[i]->setVisible(shown);
         dimensionFields_[i]->setVisible(shown);

@@ -18,8 +18,6 @@ class AreaScreen : public ScreenWindow {
 public:
     explicit AreaScreen(Services& services);
 
-    void clearRecordGroup() override;
-
 protected:
     void choicesShown() override { showShape(); }
 
@@ -28,6 +26,9 @@ public slots:
     void calculate();
 
 private:
+    // The shapes listed, none chosen, no entry shown: the screen as it opens.
+    void showNoShape();
+
     QComboBox* shapeList_ = nullptr;
     std::array<QLabel*, 3> dimensionCaptions_{};  // lbl1 to lbl3
     std::array<QLineEdit*, 3> dimensionFields_{}; // txt1 to txt3

@@ -1,5 +1,6 @@
 #include "screens/catch_chart_view.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -80,6 +81,44 @@ QSize CatchChartView::minimumSizeHint() const {
             fm.height() * 13};
 }
 
+CatchChartView::Axis CatchChartView::axis() const {
+    // Not from 0: the differences between nozzles are what the chart is
+    // for, and each bar carries its deviation in figures.
+    const double bandLow = std::min(model_.minimum, model_.maximum);
+    const double bandHigh = std::max(model_.minimum, model_.maximum);
+    double lowest = bandLow, highest = bandHigh;
+    for (const CatchBar& bar : model_.bars) {
+        lowest = std::min(lowest, bar.millilitres);
+        highest = std::max(highest, bar.millilitres);
+    }
+    const double span = std::max(highest - lowest, std::max(highest, 1.0) * 0.05);
+    const double step = NiceStep(span * 1.5, 4);
+    return {std::max(0.0, std::floor((lowest - span * 0.3) / step) * step),
+            std::ceil((highest + span * 0.2) / step) * step, step};
+}
+
+QStringList CatchChartView::axisLabels() const {
+    QStringList labels;
+    if (model_.bars.empty())
+        return labels;
+    // Whole figures in the user's decimal separator, never in exponent form.
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const Axis scale = axis();
+    for (int i = 0; scale.bottom + i * scale.step <= scale.top + scale.step / 2; ++i)
+        labels << QStringLiteral("%1 ml").arg(
+            locale.toString(scale.bottom + i * scale.step, 'g', 10));
+    return labels;
+}
+
+int CatchChartView::axisLabelRoom() const {
+    const QFontMetrics fm(font());
+    int widest = fm.horizontalAdvance(QStringLiteral("8888 ml"));
+    for (const QString& label : axisLabels())
+        widest = std::max(widest, fm.horizontalAdvance(label));
+    return widest + 2;
+}
+
 void CatchChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
@@ -98,26 +137,16 @@ void CatchChartView::paintEvent(QPaintEvent*) {
     }
 
     // The legend row, then the plot, then two rows for numbers and marks.
-    const int axisWidth = fm.horizontalAdvance(QStringLiteral("8888 ml")) + 8;
+    const int labelRoom = axisLabelRoom();
+    const int axisWidth = labelRoom + 6;
     const QRect plot(axisWidth, line * 2 + 4, width() - axisWidth - 12,
                      height() - line * 4 - 8 - line / 2);
     if (plot.width() < 10 || plot.height() < 10)
         return;
 
-    // The axis spans the bars and the band with some room, not from 0: the
-    // differences between nozzles are what the chart is for, and each bar
-    // carries its deviation in figures.
     const double bandLow = std::min(model_.minimum, model_.maximum);
     const double bandHigh = std::max(model_.minimum, model_.maximum);
-    double lowest = bandLow, highest = bandHigh;
-    for (const CatchBar& bar : model_.bars) {
-        lowest = std::min(lowest, bar.millilitres);
-        highest = std::max(highest, bar.millilitres);
-    }
-    const double span = std::max(highest - lowest, std::max(highest, 1.0) * 0.05);
-    const double step = NiceStep(span * 1.5, 4);
-    const double bottom = std::max(0.0, std::floor((lowest - span * 0.3) / step) * step);
-    const double top = std::ceil((highest + span * 0.2) / step) * step;
+    const auto [bottom, top, step] = axis();
     const auto y = [&plot, bottom, top](double ml) {
         const double share = std::clamp((ml - bottom) / (top - bottom), 0.0, 1.0);
         return plot.bottom() - static_cast<int>(std::lround(share * plot.height()));
@@ -152,14 +181,14 @@ void CatchChartView::paintEvent(QPaintEvent*) {
 
     // The ml axis: gridlines at round steps.
     painter.setPen(text);
-    for (double ml = bottom; ml <= top + step / 2; ml += step) {
-        const int at = y(ml);
+    const QStringList labels = axisLabels();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const int at = y(bottom + double(i) * step);
         painter.setPen(palette().color(QPalette::Midlight));
         painter.drawLine(plot.left(), at, plot.right(), at);
         painter.setPen(text);
-        painter.drawText(QRect(0, at - line / 2, axisWidth - 6, line),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 ml").arg(QString::number(ml, 'g', 6)));
+        painter.drawText(QRect(0, at - line / 2, labelRoom, line),
+                         Qt::AlignRight | Qt::AlignVCenter, labels[i]);
     }
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 

@@ -21,6 +21,11 @@ public:
     void setModel(CatchChartModel model);
     const CatchChartModel& model() const { return model_; }
 
+    // The ml axis: its labels from bottom to top, and the room left of the
+    // plot they are written in (wide enough for the widest of them).
+    QStringList axisLabels() const;
+    int axisLabelRoom() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -32,6 +37,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Axis {
+        double bottom = 0, top = 1, step = 1;
+    };
+    // The axis spans the bars and the band with some room.
+    Axis axis() const;
+
     CatchChartModel model_;
 };
 

@@ -186,6 +186,9 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     sizeBox_->setAccessibleName(sizeCaption->text());
     sizeBox_->addItem(QStringLiteral("Not set"));
     const int swatch = sizeBox_->fontMetrics().height() - 2;
+    // The box is as wide as its widest item only when it knows how large
+    // the swatches are.
+    sizeBox_->setIconSize(QSize(swatch, swatch));
     for (std::size_t i = 0; i < kNozzleSizeCount; ++i)
         sizeBox_->addItem(
             ui::NozzleSwatch(i, swatch),
@@ -253,14 +256,11 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     connect(resetButton, &QPushButton::clicked, this, &CatchTestScreen::reset);
     connect(copyButton, &QPushButton::clicked, this, &CatchTestScreen::copyChart);
     connect(sizeBox_, &QComboBox::currentIndexChanged, this, &CatchTestScreen::drawChart);
-    connect(wearLimitField_, &QLineEdit::editingFinished, this, &CatchTestScreen::drawChart);
-    keepReturn({wearLimitField_});
+    checkWhenFinished({wearLimitField_}, [this] { drawChart(); });
 }
 
 CatchTestScreen::~CatchTestScreen() {
-    // Closing the window takes the focus from the wear limit, whose
-    // editingFinished would then reach a screen already half destroyed.
-    wearLimitField_->disconnect(this);
+    // The size box's children go after this screen's members.
     sizeBox_->disconnect(this);
 }
 

@@ -7,7 +7,9 @@
 
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,26 +20,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <variant>
 
 namespace zelk {
 
 namespace {
 
-constexpr int kFieldWidth = 1455; // twips, every field
-constexpr int kCaptionLeft = 480;
-constexpr int kFieldLeft = 3480;
-constexpr int kGap = 8; // pixels between a caption and its field
-// Controls from here rightwards (Label4 is the leftmost) move with the fields.
-constexpr int kRightOfCaptions = 3240;
-
-QFrame* frameLine(QWidget* parent, const char* name, QRect geometry) {
+// One side of the frame round the range column.
+QFrame* frameLine(QWidget* parent, const char* name, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
     line->setObjectName(QLatin1String(name));
-    line->setFrameShape(geometry.height() == 1 ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShape(shape);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);
-    line->setGeometry(geometry);
     return line;
 }
 
@@ -49,19 +45,14 @@ enum ChartColumn { kColourColumn, kSizeColumn, kPressureColumn };
 
 } // namespace
 
+// The heading centred over the window; under it three columns: the entries
+// with Calculate, the flow and Reset; the framed range column; the chart.
 NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Nozzleoutput"));
     setWindowTitle(QStringLiteral("Nozzle Selection - Metric"));
-
-    // Positions and widths in twips, grown for a large font.
-    const double scale = ui::FontScale(font());
-    const auto at = [scale](int twips) { return ui::px(twips, scale); };
-
-    auto* logo = new Logo(this, 56);
-    logo->move(at(240), at(180));
+    const int fieldWidth = ui::px(1455, ui::FontScale(font()));
 
     auto* heading = makeHeading(QStringLiteral("Label5(2)"), QStringLiteral("Nozzle Selection"));
-    heading->adjustSize();
 
     const auto rate = makeCaptionedEntry(
         QStringLiteral("Label1"), QStringLiteral("Enter Desired Application Rate in L/ha"),
@@ -76,130 +67,113 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     speedField_ = speed.field;
     spacingField_ = spacing.field;
     bindInputs({{"rate", rateField_}, {"speed", speedField_}, {"spacing", spacingField_}});
-    QLabel* const label1 = rate.caption;
-    QLabel* const label2 = speed.caption;
-    QLabel* const label3 = spacing.caption;
-
-    // Everything right of the captions moves right as far as the longest
-    // caption needs at the system font; at a small font nothing moves.
-    int captionWidth = 0;
-    for (QLabel* caption : {label1, label2, label3})
-        captionWidth = std::max(captionWidth, caption->sizeHint().width());
-    const int shift = std::max(0, at(kCaptionLeft) + captionWidth + kGap - at(kFieldLeft));
-    const auto x = [shift, &at](int twips) {
-        return at(twips) + (twips >= kRightOfCaptions ? shift : 0);
-    };
-    const auto place = [&x, &at](QWidget* widget, int left, int top, int width) {
-        widget->setGeometry(x(left), at(top), at(width), widget->sizeHint().height());
-    };
-    // A caption centred on its field's height.
-    const auto placeBeside = [&x](QLabel* label, int left, const QWidget* field) {
-        label->adjustSize();
-        label->move(x(left), field->y() + (field->height() - label->height()) / 2);
-    };
-    // Wrapped in its width, as tall as its lines need.
-    const auto placeWrapped = [&x, &at](QLabel* label, int left, int top, int width) {
-        label->setWordWrap(true);
-        label->setGeometry(x(left), at(top), at(width), label->heightForWidth(at(width)));
-    };
-
-    place(rateField_, kFieldLeft, 1200, kFieldWidth);
-    place(speedField_, kFieldLeft, 1920, kFieldWidth);
-    place(spacingField_, kFieldLeft, 2640, kFieldWidth);
-    placeBeside(label1, kCaptionLeft, rateField_);
-    placeBeside(label2, kCaptionLeft, speedField_);
-    placeBeside(label3, kCaptionLeft, spacingField_);
 
     auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     setDefaultButton(calculateButton);
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
-    const int buttonWidth =
-        std::max({at(1215), calculateButton->sizeHint().width(), resetButton->sizeHint().width()});
-    calculateButton->setGeometry(at(480), at(3480), buttonWidth,
-                                 calculateButton->sizeHint().height());
-    resetButton->setGeometry(at(480), at(4080), buttonWidth, resetButton->sizeHint().height());
-
     const auto flow = makeCaptionedResult(
         QStringLiteral("Label4"), QStringLiteral("l/min. per Nozzle"), QStringLiteral("Text4(0)"));
     flowField_ = flow.field;
-    place(flowField_, kFieldLeft, 3360, kFieldWidth);
-    QLabel* const label4 = flow.caption;
-    label4->adjustSize();
-    label4->move(x(3240), at(3960));
+
+    auto* entries = new QGridLayout;
+    entries->setHorizontalSpacing(8);
+    entries->setVerticalSpacing(24);
+    int row = 0;
+    for (const Captioned& entry : {rate, speed, spacing}) {
+        entry.field->setFixedWidth(fieldWidth);
+        entries->addWidget(entry.caption, row, 0);
+        entries->addWidget(entry.field, row++, 1);
+    }
+    flowField_->setFixedWidth(fieldWidth);
+    for (QPushButton* button : {calculateButton, resetButton})
+        button->setMinimumWidth(ui::px(1215));
+    entries->addWidget(calculateButton, row, 0, Qt::AlignLeft);
+    entries->addWidget(flowField_, row++, 1);
+    entries->addWidget(resetButton, row, 0, Qt::AlignLeft);
+    entries->addWidget(flow.caption, row, 1, Qt::AlignLeft | Qt::AlignTop);
+    entries->setRowStretch(row + 1, 1);
 
     // The range column, framed by four lines.
     auto* rangeHeading = makeLabel(QStringLiteral("Label6(1)"), QStringLiteral("Acceptable Range"));
-    placeWrapped(rangeHeading, 5760, 1560, 7680 - 5760);
     upperField_ = makeResult(QStringLiteral("Text4(1)"));
-    place(upperField_, 5760, 2280, kFieldWidth);
-    auto* plus = makeLabel(QStringLiteral("Label5(0)"), QStringLiteral("+"));
     lowerField_ = makeResult(QStringLiteral("Text4(2)"));
-    place(lowerField_, 5760, 2880, kFieldWidth);
+    auto* plus = makeLabel(QStringLiteral("Label5(0)"), QStringLiteral("+"));
     auto* minus = makeLabel(QStringLiteral("Label5(1)"), QStringLiteral("-"));
-    for (auto [mark, field] : {std::pair{plus, upperField_}, std::pair{minus, lowerField_}}) {
+    auto* note = makeLabel(QStringLiteral("Label6(0)"),
+                           QStringLiteral("Refer to Nozzle Chart (Nozzle l/min Column)"));
+    note->setWordWrap(true);
+    note->setFixedWidth(ui::px(7680 - 5760, ui::FontScale(font())));
+    note->setMinimumHeight(note->heightForWidth(note->width()));
+    auto* range = new QGridLayout;
+    range->setContentsMargins(0, 0, 0, 0);
+    range->setHorizontalSpacing(8);
+    range->setVerticalSpacing(14);
+    range->addWidget(frameLine(this, "Line1", QFrame::HLine), 0, 0, 1, 5);
+    range->addWidget(frameLine(this, "Line4", QFrame::VLine), 0, 0, 7, 1);
+    range->addWidget(frameLine(this, "Line2", QFrame::VLine), 0, 4, 7, 1);
+    range->addWidget(frameLine(this, "Line3", QFrame::HLine), 6, 0, 1, 5);
+    range->addWidget(rangeHeading, 1, 1, 1, 2);
+    for (auto [mark, field, at] :
+         {std::tuple{plus, upperField_, 2}, std::tuple{minus, lowerField_, 3}}) {
         QFont markFont = mark->font();
         markFont.setBold(true);
         mark->setFont(markFont);
-        placeBeside(mark, 7320, field);
+        mark->setBuddy(field);
+        field->setFixedWidth(fieldWidth);
+        range->addWidget(field, at, 1);
+        range->addWidget(mark, at, 2);
     }
-    auto* note = makeLabel(QStringLiteral("Label6(0)"),
-                           QStringLiteral("Refer to Nozzle Chart (Nozzle l/min Column)"));
-    placeWrapped(note, 5760, 3480, 7680 - 5760);
-
-    const int left = x(5640), top = at(1440), right = x(7800), bottom = at(4560);
-    frameLine(this, "Line1", QRect(left, top, right - left + 1, 1));
-    frameLine(this, "Line2", QRect(right, top, 1, bottom - top + 1));
-    frameLine(this, "Line3", QRect(left, bottom, right - left + 1, 1));
-    frameLine(this, "Line4", QRect(left, top, 1, bottom - top + 1));
-
-    plus->setBuddy(upperField_);
-    minus->setBuddy(lowerField_);
+    range->addWidget(note, 4, 1, 1, 3);
+    range->setColumnMinimumWidth(3, 4);
     upperField_->setAccessibleName(QStringLiteral("Acceptable Range +"));
     lowerField_->setAccessibleName(QStringLiteral("Acceptable Range -"));
+
+    QGroupBox* panel = buildChartPanel();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(entries);
+    columns->addSpacing(16);
+    // The frame closes under the note, not at the foot of the window.
+    auto* rangeColumn = new QVBoxLayout;
+    rangeColumn->addSpacing(16);
+    rangeColumn->addLayout(range);
+    rangeColumn->addStretch(1);
+    columns->addLayout(rangeColumn);
+    columns->addSpacing(16);
+    columns->addWidget(panel, 0, Qt::AlignTop);
+
+    auto* top = new QGridLayout;
+    top->addWidget(new Logo(this, 56), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(heading, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addLayout(columns);
 
     setTabOrder(rateField_, speedField_);
     setTabOrder(speedField_, spacingField_);
     setTabOrder(spacingField_, calculateButton);
     setTabOrder(calculateButton, resetButton);
-    rateField_->setFocus();
-
-    // The chart panel beside the range column, as tall as it needs.
-    QGroupBox* panel = buildChartPanel();
-    panel->adjustSize();
-    panel->move(x(8040), at(1200));
     setTabOrder(resetButton, densityField_);
     setTabOrder(densityField_, lowestField_);
     setTabOrder(lowestField_, highestField_);
     setTabOrder(highestField_, chartTable_);
-
-    const QSize client(std::max(x(8400), panel->geometry().right() + at(360)),
-                       std::max(at(5160), panel->geometry().bottom() + at(360)));
-    // The heading stays centred over the window, however far the columns moved.
-    heading->move((client.width() - heading->width()) / 2, at(480));
-    setMinimumSize(client);
-    resize(client);
+    rateField_->setFocus();
 
     connect(calculateButton, &QPushButton::clicked, this, &NozzleSelectionScreen::calculate);
     connect(resetButton, &QPushButton::clicked, this, &NozzleSelectionScreen::reset);
-    for (QLineEdit* entry : {densityField_, lowestField_, highestField_})
-        connect(entry, &QLineEdit::editingFinished, this, &NozzleSelectionScreen::updateChart);
-    keepReturn({densityField_, lowestField_, highestField_});
-}
-
-NozzleSelectionScreen::~NozzleSelectionScreen() {
-    // Closing the window takes the focus from an entry, whose editingFinished
-    // would then reach a screen already half destroyed.
-    for (QLineEdit* entry : {densityField_, lowestField_, highestField_})
-        entry->disconnect(this);
+    checkWhenFinished({densityField_, lowestField_, highestField_}, [this] { updateChart(); });
 }
 
 QGroupBox* NozzleSelectionScreen::buildChartPanel() {
     auto* panel = new QGroupBox(QStringLiteral("Nozzle chart"), this);
     panel->setObjectName(QStringLiteral("nozzleChart"));
 
-    const auto density = makeCaptionedEntry(
-        QStringLiteral("densityCaption"), QStringLiteral("Liquid density (kg/L)"),
-        QStringLiteral("densityEntry"), QStringLiteral("Water is 1.0"));
+    const auto density =
+        makeCaptionedEntry(QStringLiteral("densityCaption"),
+                           QStringLiteral("Liquid density (kg/L)"), QStringLiteral("densityEntry"),
+                           QStringLiteral("Water is %1").arg(localDecimal(QStringLiteral("1.0"))));
     const auto lowest = makeCaptionedEntry(QStringLiteral("lowestPressureCaption"),
                                            QStringLiteral("Lowest pressure (bar)"),
                                            QStringLiteral("lowestPressureEntry"));
@@ -212,9 +186,9 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
     bindInputs({{"density", densityField_},
                 {"lowest pressure", lowestField_},
                 {"highest pressure", highestField_}});
-    densityField_->setText(QStringLiteral("1.0"));
-    lowestField_->setText(QStringLiteral("1.5"));
-    highestField_->setText(QStringLiteral("5.0"));
+    densityField_->setText(localDecimal(QStringLiteral("1.0")));
+    lowestField_->setText(localDecimal(QStringLiteral("1.5")));
+    highestField_->setText(localDecimal(QStringLiteral("5.0")));
 
     auto* entries = new QFormLayout;
     entries->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

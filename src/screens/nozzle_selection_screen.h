@@ -16,7 +16,6 @@ class NozzleSelectionScreen : public ScreenWindow {
 
 public:
     explicit NozzleSelectionScreen(Services& services);
-    ~NozzleSelectionScreen() override;
 
     void clearRecordGroup() override;
     void storeRecordGroup(JobRecord& record) const override;

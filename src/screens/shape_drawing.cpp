@@ -166,15 +166,15 @@ void drawTrapezoid(Sketch& s) {
 
 } // namespace
 
-ShapeDrawing::ShapeDrawing(Kind kind, const QString& name, QWidget* parent, int inset)
-    : QWidget(parent), kind_(kind), inset_(inset) {
+ShapeDrawing::ShapeDrawing(Kind kind, const QString& name, QWidget* parent)
+    : QWidget(parent), kind_(kind) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QSize ShapeDrawing::sizeHint() const {
     const QSizeF canvas = canvasOf(kind_) * 1.5;
-    return QSize(qRound(canvas.width()) + inset_, qRound(canvas.height()));
+    return QSize(qRound(canvas.width()), qRound(canvas.height()));
 }
 
 void ShapeDrawing::paintEvent(QPaintEvent*) {
@@ -183,7 +183,7 @@ void ShapeDrawing::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const QSizeF canvas = canvasOf(kind_);
-    const QRectF room = QRectF(rect()).adjusted(inset_, 0, 0, 0);
+    const QRectF room = rect();
     const qreal scale = std::min(room.width() / canvas.width(), room.height() / canvas.height());
     if (scale <= 0)
         return;

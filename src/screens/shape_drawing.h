@@ -20,8 +20,7 @@ public:
         Trapezoid
     };
 
-    // `inset` keeps the drawing clear of a neighbour its area overlaps.
-    ShapeDrawing(Kind kind, const QString& name, QWidget* parent, int inset = 0);
+    ShapeDrawing(Kind kind, const QString& name, QWidget* parent);
 
     QSize sizeHint() const override;
 
@@ -30,7 +29,6 @@ protected:
 
 private:
     Kind kind_;
-    int inset_;
 };
 
 } // namespace zelk

@@ -169,14 +169,16 @@ void TankMixScreen::storeRecordGroup(JobRecord& record) const {
 }
 
 void TankMixScreen::calculate() {
-    applyOutcome(TankMix(text(productRateField_), text(sprayerRateField_), text(areaField_),
-                         decimalSeparator()),
-                 [this](const TankMixResults& results) {
-                     setText(mlPerLiterField_, results.mlPerLiter);
-                     setText(waterField_, results.water);
-                     setText(productMlField_, results.productMl);
-                     setText(productLitersField_, results.productLiters);
-                 });
+    const bool calculated = applyOutcome(TankMix(text(productRateField_), text(sprayerRateField_),
+                                                 text(areaField_), decimalSeparator()),
+                                         [this](const TankMixResults& results) {
+                                             setText(mlPerLiterField_, results.mlPerLiter);
+                                             setText(waterField_, results.water);
+                                             setText(productMlField_, results.productMl);
+                                             setText(productLitersField_, results.productLiters);
+                                         });
+    if (calculated)
+        emit tankMixCalculated(waterField_->text(), mlPerLiterField_->text());
 }
 
 void TankMixScreen::reset() {

@@ -23,6 +23,8 @@ public slots:
 
 signals:
     void multipleTankRequested(const QString& waterLiters, const QString& mlPerLiter);
+    // After every successful Calculate, so an open split can follow the new mix.
+    void tankMixCalculated(const QString& waterLiters, const QString& mlPerLiter);
 
 private:
     QLineEdit* productRateField_ = nullptr;   // product label rate, ml/ha

@@ -53,7 +53,6 @@ const ResultRow kResultRows[] = {
     {"CircleIgnoresOtherFields", Circle, "10", "abc", "1E+99", '.', "78.5", "0.008"},
     {"RectangleIgnoresTxt3", Rectangle, "200", "50", "xyz", '.', "10000", "1"},
     {"ZeroWrittenZero", Square, "0", "", "", '.', "0", "0"},
-    {"NegativeSide", Rectangle, "-20", "5", "", '.', "-100", "-0.01"},
     {"Comma", Circle, "2,5", "", "", ',', "4,91", "0"},
     {"CommaNotRounded", Parallelogram, "1,23456", "7,891", "", ',', "9,741913", "0,001"},
     // Half way at 2 decimals in single precision: 0.125 × 1 goes to the even 0.12.
@@ -104,12 +103,17 @@ const ErrorRow kErrorRows[] = {
     {"TrapezoidHeightEmpty", Trapezoid, "10", "20", "", "dimension 3",
      "Please Enter Height in Meters"},
     {"TrapezoidB2Letters", Trapezoid, "10", "b2", "5", "dimension 2", "Please Enter B2 in Meters"},
+    // A negative length is refused on its own field.
+    {"RectangleLengthNegative", Rectangle, "-20", "5", "", "dimension 1",
+     "Please Enter Length in Meters"},
+    {"TrapezoidHeightNegative", Trapezoid, "10", "20", "-5", "dimension 3",
+     "Please Enter Height in Meters"},
     // An area beyond the single range names the largest measurement.
     {"SquareAreaTooLarge", Square, "1E+20", "", "", "dimension 1",
      "Please Enter Side Length in Meters"},
     {"RectangleAreaTooLargeByWidth", Rectangle, "4", "1E+38", "", "dimension 2",
      "Please Enter Width in Meters"},
-    {"CircleAreaTooLarge", Circle, "-3E+19", "", "", "dimension 1",
+    {"CircleAreaTooLarge", Circle, "3E+19", "", "", "dimension 1",
      "Please Enter Diameter in Meters"},
     {"TrapezoidAreaTooLargeByHeight", Trapezoid, "1E+20", "1E+20", "1E+30", "dimension 3",
      "Please Enter Height in Meters"},

@@ -277,6 +277,7 @@ const ErrorRow kErrorRows[] = {
     // negative flow. Minus zero is zero.
     {"variation_negative", "-10", "30", "3", kExample, "variation", kVariationPrompt},
     {"time_negative", "10", "-30", "3", kExample, "catch time", kCatchTimePrompt},
+    {"pressure_negative", "10", "30", "-3", kExample, "pressure", kPressurePrompt},
     {"nozzle_3_negative",
      "10",
      "30",

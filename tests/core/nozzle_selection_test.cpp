@@ -53,8 +53,6 @@ const ResultRow kResultRows[] = {
     {"UpperFromShownFlow", "100", "8", "50", '.', "0.67", "0.7", "0.64"},
     {"RateZeroPointZero", "0.0", "6", "50", '.', "0", "0", "0"},
     {"SpeedDoubleZero", "200", "00", "50", '.', "0", "0", "0"},
-    // A negative flow turns the marks round: "+" holds the more negative end.
-    {"NegativeSpeed", "200", "-6", "50", '.', "-1", "-1.05", "-0.95"},
     {"Comma", "150", "7,5", "50", ',', "0,94", "0,99", "0,89"},
     {"BlanksAndExponent", " 2e2 ", "6 ", " 5E1", '.', "1", "1.05", "0.95"},
     // F = 0.1 in single precision is 0.100000001…, so F × 0.95 = 0.0950000014…
@@ -98,6 +96,10 @@ const ErrorRow kErrorRows[] = {
     {"RateBeyondSingle", "1E+40", "6", "50", "rate", kRatePrompt},
     {"SpeedBeyondSingle", "200", "-1E+40", "50", "speed", kSpeedPrompt},
     {"SpacingBeyondSingle", "200", "6", "1E+40", "spacing", kSpacingPrompt},
+    // A negative rate, speed or spacing is refused on its own field.
+    {"RateNegative", "-200", "6", "50", "rate", kRatePrompt},
+    {"SpeedNegative", "200", "-6", "50", "speed", kSpeedPrompt},
+    {"SpacingNegative", "200", "6", "-50", "spacing", kSpacingPrompt},
     // The entry rule runs over all three fields before any conversion.
     {"EntryRuleBeforeRange", "1E+40", "0", "50", "speed", kSpeedPrompt},
 };

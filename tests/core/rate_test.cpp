@@ -41,8 +41,6 @@ const ResultRow kResultRows[] = {
     // Single precision shows at 2 decimals: 1000.1 is read as 1000.0999755859375
     // (a double reading would give 60006000).
     {"single_reading_1000_1", "1000.1", "1", "1", '.', "60005998.54"},
-    {"negative_flow", "-1.5", "7", "50", '.', "-257.14"},
-    {"negative_speed_and_spacing", "1.5", "-7", "-50", '.', "257.14"},
     {"flow_numerically_zero", "0.0", "7", "50", '.', "0"},
     {"flow_double_zero", "00", "7", "50", '.', "0"},
     {"blanks_around", " 1.5 ", " 7", "50 ", '.', "257.14"},
@@ -98,6 +96,11 @@ const ErrorRow kErrorRows[] = {
     {"flow_beyond_single", "1E+40", "7", "50", "flow", kFlowPrompt},
     {"speed_beyond_single", "1.5", "-1E+39", "50", "speed", kSpeedPrompt},
     {"spacing_beyond_single", "1.5", "7", "1E+40", "spacing", kSpacingPrompt},
+    // A negative flow, speed or spacing is refused, each on its own field.
+    {"flow_negative", "-1.5", "7", "50", "flow", kFlowPrompt},
+    {"speed_negative", "1.5", "-7", "50", "speed", kSpeedPrompt},
+    {"spacing_negative", "1.5", "7", "-50", "spacing", kSpacingPrompt},
+    {"speed_and_spacing_negative", "1.5", "-7", "-50", "speed", kSpeedPrompt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CalibrationRateErrorTest, testing::ValuesIn(kErrorRows),

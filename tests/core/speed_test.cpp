@@ -36,8 +36,6 @@ const ResultRow kResultRows[] = {
     {"speed_100m_27s", "100", "27", '.', "13.33"},
     {"speed_30_5m_10s", "30.5", "10", '.', "10.98"},
     {"distance_numerically_zero", "0.0", "10", '.', "0"},
-    {"negative_distance", "-50", "15", '.', "-12"},
-    {"negative_time", "100", "-27", '.', "-13.33"},
     {"blanks_around", " 50 ", "15 ", '.', "12"},
     {"exponent", "5e1", "1.5E+1", '.', "12"},
     {"comma_separator", "30,5", "10", ',', "10,98"},
@@ -85,6 +83,11 @@ const ErrorRow kErrorRows[] = {
     {"quotient_overflows", "1e300", "1e-300", "time", kTimePrompt},
     {"distance_beyond_double", "1E+400", "15", "distance", kDistancePrompt},
     {"time_beyond_double", "50", "-1E+400", "time", kTimePrompt},
+    // Only a positive distance and time make a speed.
+    {"distance_negative", "-50", "15", "distance", kDistancePrompt},
+    {"time_negative", "100", "-27", "time", kTimePrompt},
+    {"both_negative", "-50", "-15", "distance", kDistancePrompt},
+    {"negative_time_after_failing_distance", "0", "-15", "distance", kDistancePrompt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TravelSpeedErrorTest, testing::ValuesIn(kErrorRows),

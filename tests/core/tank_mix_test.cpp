@@ -50,7 +50,6 @@ const ResultRow kResultRows[] = {
     // The litres come from the millilitres as shown (2.5004 shows 2.5, and
     // 2.5 ÷ 1000 rounds to 0.002), not from 2.5004 ÷ 1000 (0.003).
     {"LitersFromTheShownMilliliters", "2.5004", "1", "1", '.', {"2.5", "1", "2.5", "0.002"}},
-    {"Negative", "-1000", "300", "2", '.', {"-3.333", "600", "-2000", "-2"}},
     {"CommaSeparator", "1000", "300", "2,5", ',', {"3,333", "750", "2500", "2,5"}},
     {"Blanks", " 1000", "300 ", " 2 ", '.', {"3.333", "600", "2000", "2"}},
 };
@@ -98,6 +97,10 @@ const ErrorRow kErrorRows[] = {
     {"WaterOverflowsOnTheSprayerRate", "1", "1e300", "1e10", "sprayer rate", kSprayerPrompt},
     {"WaterOverflowsOnTheArea", "1", "1e10", "1e300", "area", kAreaPrompt},
     {"ProductOverflowsOnTheProductRate", "1e300", "1", "1e10", "product rate", kProductPrompt},
+    // A negative rate or area is refused on its own field.
+    {"ProductRateNegative", "-1000", "300", "2", "product rate", kProductPrompt},
+    {"SprayerRateNegative", "1000", "-300", "2", "sprayer rate", kSprayerPrompt},
+    {"AreaNegative", "1000", "300", "-2", "area", kAreaPrompt},
     // 1.7976931348623157e308 ml is written 1.79769313486232E+308, which is
     // beyond the range and cannot be read back for the litres.
     {"ShownMillilitersUnreadable", "1.7976931348623157e308", "1", "1", "product rate",

@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {242, 96, 686, 631},
                     {210, 128, 686, 631}},
                    {322, 16, 686, 631}},
-        // Nine windows in the nine places: the tenth goes to the fifth again
-        // (nine windows, five places in the first round).
-        BesideCase{"with_every_place_taken_the_cascade_starts_over",
+        // Nine windows in the nine diagonal places: the tenth goes on along
+        // the side that still has room, never onto one of them.
+        BesideCase{"with_the_diagonal_taken_the_cascade_goes_on_across",
                    kMenuTopLeft,
                    686,
                    631,
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {290, 48, 686, 631},
                     {258, 80, 686, 631},
                     {226, 112, 686, 631}},
-                   {210, 128, 686, 631}},
+                   {178, 137, 686, 631}},
         BesideCase{"a_menu_low_on_the_screen_keeps_the_window_inside",
                    {0, 500, 683, 480},
                    686,
@@ -201,6 +201,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {0, 0, 1024, 768}}),
     [](const testing::TestParamInfo<BesideCase>& info) { return info.param.name; });
+
+// Window after window opened and left open: none takes the place of one
+// already open, also where a window is as wide as the free area and only
+// the way down is left, or has only a few pixels to move in.
+struct CascadeCase {
+    const char* name;
+    Box available;
+    int width, height;
+    int minimumWidth;
+};
+
+class CascadeTest : public testing::TestWithParam<CascadeCase> {};
+
+TEST_P(CascadeTest, NeverOpensAtThePlaceOfAnOpenWindow) {
+    const CascadeCase& c = GetParam();
+    std::vector<Box> open;
+    for (int window = 0; window < 12; ++window) {
+        const Box placed =
+            PlaceBesideMenu(kMenuTopLeft, c.width, c.height, c.available, open, c.minimumWidth);
+        for (const Box& other : open)
+            EXPECT_FALSE(other.x == placed.x && other.y == placed.y)
+                << "window " << window << " opens at " << placed.x << "," << placed.y;
+        EXPECT_TRUE(Contains(c.available, placed));
+        open.push_back(placed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CascadeTest,
+    testing::Values(CascadeCase{"small_screen", kSmall, 686, 631, 0},
+                    CascadeCase{"as_wide_as_the_screen", kSmall, 1100, 600, 1024},
+                    CascadeCase{"nearly_as_tall_as_the_screen", kSmall, 700, 760, 0},
+                    CascadeCase{"large_screen", kLarge, 400, 300, 0}),
+    [](const testing::TestParamInfo<CascadeCase>& info) { return std::string(info.param.name); });
 
 TEST(PlaceBesideMenuTest, KeepsToTheSmallestSizeOfTheWindow) {
     const Box placed = PlaceBesideMenu(kMenuTopLeft, 1200, 900, kSmall, {}, 1100, 800);

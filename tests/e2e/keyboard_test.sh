@@ -6,10 +6,18 @@
 # up an "Error" message, so the walk also proves the focus orders. Leaves one
 # screenshot per screen (00-menu.png ... 09-info.png), the pictures of the
 # contact sheet in docs/, and the two charts with their examples
-# (catch-chart.png, nozzle-chart.png, nozzle-chart-density.png).
+# (catch-chart.png, nozzle-chart.png, nozzle-chart-density.png). Under a
+# German locale the decimals are typed with the comma and the pictures go
+# to keyboard-de.
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1
-e2e_start_x "$2/keyboard"
+sep=.
+walk=keyboard
+if [[ "${LC_ALL:-}" == de_* ]]; then
+    sep=,
+    walk=keyboard-de
+fi
+e2e_start_x "$2/$walk"
 e2e_start_program "$PROGRAM"
 
 menu=$(wait_window "Menu - Metric")
@@ -96,7 +104,7 @@ calculated 03-area
 next_entry Down "Calibration Rate - Metric"
 type_text 50
 keys Tab Tab
-fill 1.5
+fill "1${sep}5"
 type_text 7
 keys shift+Tab shift+Tab
 calculated 04-rate
@@ -118,16 +126,16 @@ calculated 07-nozzle-selection
 # The chart for a denser liquid: past "Reset" to the density, 1.2, and Tab
 # on, which redraws the chart (03 at 2.50 bar); then water again, 1 l/min.
 keys Tab Tab
-fill 1.2
+fill "1${sep}2"
 sleep 0.3
 screenshot_window "$SCREEN" nozzle-chart-density
 keys shift+Tab
-fill 1.0
+fill "1${sep}0"
 sleep 0.3
 screenshot_window "$SCREEN" nozzle-chart
 
 next_entry Down "Pressure Drop - Metric"
-fill 3 1.39 1.2
+fill 3 "1${sep}39" "1${sep}2"
 calculated 08-pressure-drop
 
 # Print Report (End) takes the record from the open information screen;

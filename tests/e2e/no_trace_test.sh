@@ -82,9 +82,9 @@ keys Tab
 type_text "1.2"
 keys Tab space
 
-# The menu bar's License: Alt alone enters the menu bar on Help, then About, License.
+# The menu bar's License: Alt alone enters the menu bar on Job, then Help, About, License.
 focus_window "$menu"
-keys alt Right Right Return
+keys alt Right Right Right Return
 wait_window "End User License" >/dev/null
 
 editor=$(open_next "Document - Text Editor" Down)

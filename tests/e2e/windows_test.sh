@@ -69,9 +69,9 @@ done
 open_entry Down "Document - Text Editor"
 titles+=("Document - Text Editor")
 
-# The licence from the menu bar: Alt enters it on Help, then About, License.
+# The licence from the menu bar: Alt enters it on Job, then Help, About, License.
 focus_window "$menu"
-keys alt Right Right Return
+keys alt Right Right Right Return
 wait_window "End User License" >/dev/null
 titles+=("End User License")
 

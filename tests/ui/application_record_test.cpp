@@ -52,12 +52,6 @@ void typeKeys(QWidget* window, const char* name, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-void press(QWidget* screen, const char* button) {
-    auto* b = child<QPushButton>(screen, button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // The example record, every field filled.
 void fillTheExample(QWidget* info) {
     typeInto(info, "sprayerEntry", "Boom 2");

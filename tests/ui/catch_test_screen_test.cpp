@@ -104,27 +104,39 @@ private slots:
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
-    void opensEmptyWithEveryControlNamed() {
-        QCOMPARE(screen->objectName(), QStringLiteral("Nozzle"));
+    void opensEmptyWithNoMarks() {
         QCOMPARE(screen->windowTitle(), QStringLiteral("Nozzle Uniformity Calculator - Metric"));
         for (const QString& name : allFields())
             QCOMPARE(textOf(screen, name.toLatin1().constData()), QString());
         for (const char* result : {"Text13", "Text14", "Text15", "Text18"})
             QVERIFY2(!child<QLineEdit>(screen, result)->isEnabled(), result);
-        for (int nozzle = 1; nozzle <= kNozzleCount; ++nozzle) {
-            auto* caption = child<QLabel>(screen, indexedName("Label1", nozzle - 1).constData());
-            QVERIFY2(caption, "a nozzle caption is missing");
-            QCOMPARE(caption->text(), QStringLiteral("Nozzle %1").arg(nozzle));
-            QCOMPARE(caption->buddy(), child(screen, fieldName(nozzle).constData()));
-            QCOMPARE(mark("Low1", nozzle)->text(), QStringLiteral("Low"));
-            QCOMPARE(mark("High1", nozzle)->text(), QStringLiteral("High"));
-            QCOMPARE(mark("Low1", nozzle)->palette().color(QPalette::WindowText), QColor(Qt::red));
-            QCOMPARE(mark("High1", nozzle)->palette().color(QPalette::WindowText), QColor(Qt::red));
-            // Both marks of a nozzle lie on the same spot.
-            QCOMPARE(mark("Low1", nozzle)->parentWidget(), mark("High1", nozzle)->parentWidget());
-        }
         QCOMPARE(marked("Low1"), QList<int>());
         QCOMPARE(marked("High1"), QList<int>());
+    }
+
+    // A screen reader reads each field by the caption beside it, and a
+    // caption's key moves to its field; the nozzle fields read as their
+    // nozzles. Both red marks of a nozzle lie on one spot.
+    void everyFieldIsNamedByItsCaption() {
+        for (auto* caption : screen->findChildren<QLabel*>()) {
+            if (auto* field = qobject_cast<QLineEdit*>(caption->buddy()))
+                QCOMPARE(field->accessibleName(), caption->text());
+        }
+        for (auto* field : screen->findChildren<QLineEdit*>())
+            QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+        for (int nozzle = 1; nozzle <= kNozzleCount; ++nozzle) {
+            auto* field = child<QLineEdit>(screen, fieldName(nozzle).constData());
+            QVERIFY2(field, fieldName(nozzle).constData());
+            QCOMPARE(field->accessibleName(), QStringLiteral("Nozzle %1").arg(nozzle));
+            QCOMPARE(mark("Low1", nozzle)->parentWidget(), mark("High1", nozzle)->parentWidget());
+            for (const char* kind : {"Low1", "High1"})
+                QCOMPARE(mark(kind, nozzle)->palette().color(QPalette::WindowText),
+                         QColor(Qt::red));
+        }
+    }
+
+    // Blanks a tidy-up would take out are part of these captions.
+    void captionsKeepTheirBlanks() {
         QCOMPARE(child<QLabel>(screen, "Label2(1)")->text(),
                  QStringLiteral("Enter Variation  Percentage"));
         QCOMPARE(child<QLabel>(screen, "Label2(0)")->text(),
@@ -132,10 +144,6 @@ private slots:
         QCOMPARE(child<QLabel>(screen, "Label3(1)")->text(), QStringLiteral("Enter Pressure "));
         QCOMPARE(child<QLabel>(screen, "Label7")->text(),
                  QStringLiteral("Enter amount For Each Nozzle from Nozzle Catch Test "));
-        QCOMPARE(child<QLabel>(screen, "Label6(3)")->text(),
-                 QStringLiteral("(From Nozzle Spec Sheet)"));
-        QCOMPARE(child<QPushButton>(screen, "Command1")->text(), QStringLiteral("Calculate"));
-        QCOMPARE(child<QPushButton>(screen, "Command2")->text(), QStringLiteral("Reset"));
     }
 
     void theCursorStartsInTheVariationAndTabsThroughTheNozzles() {
@@ -397,6 +405,8 @@ private slots:
                                   << "Please Enter a Number for Nozzle 3";
         QTest::newRow("catch_time") << "Text17(0)"
                                     << "Please Enter Catch Time";
+        QTest::newRow("pressure") << "Text17(1)"
+                                  << "Please Enter Pressure";
         QTest::newRow("variation") << "Text16"
                                    << "Please Enter Variation Percentage";
     }

@@ -42,12 +42,6 @@ private:
     QtPlatform disk_;
 };
 
-void press(QWidget* screen, const char* button) {
-    auto* b = child<QPushButton>(screen, button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 } // namespace
 
 class JobTest : public QObject {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -56,6 +57,19 @@ QString squeezed(QWidget* w) {
         return need.width() > have.width() || need.height() > have.height()
                    ? QStringLiteral("its picture needs %1, has %2").arg(size(need), size(have))
                    : QString();
+    }
+    // A drop-down is as wide as its widest item only when it makes room for
+    // the items' pictures as they are: a larger one cuts the item's text.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i) {
+            const QList<QSize> sizes = combo->itemIcon(i).availableSizes();
+            for (const QSize& picture : sizes)
+                if (picture.width() > combo->iconSize().width())
+                    return QStringLiteral("item \"%1\" has a picture %2 px wide, room for %3")
+                        .arg(combo->itemText(i))
+                        .arg(picture.width())
+                        .arg(combo->iconSize().width());
+        }
     }
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) {
         const QSize need = w->sizeHint();
@@ -167,6 +181,40 @@ private slots:
 
         const QStringList problems = layoutProblems(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n   "))));
+    }
+
+    // The catch chart's ml axis writes its labels whole, in figures, for
+    // catches of any size the screen takes.
+    void theCatchChartAxisShowsWholeLabels_data() {
+        QTest::addColumn<QStringList>("catches");
+        QTest::newRow("ordinary") << QStringList{"500", "520", "480", "450", "560"};
+        QTest::newRow("ten_thousands") << QStringList{"30000", "32000", "31000"};
+        QTest::newRow("millions") << QStringList{"1200000", "1500000", "900000"};
+    }
+
+    void theCatchChartAxisShowsWholeLabels() {
+        QFETCH(QStringList, catches);
+        s = std::make_unique<Session>();
+        auto* screen = &s->screens().show<CatchTestScreen>();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        typeInto(screen, "Text16", "10");
+        typeInto(screen, "Text17(0)", "30");
+        typeInto(screen, "Text17(1)", "3");
+        for (int i = 0; i < catches.size(); ++i)
+            typeInto(screen, qPrintable(nozzleName(i + 1)), catches[i]);
+        child<QPushButton>(screen, "Command1")->click();
+        QVERIFY(s->platform.shown.isEmpty());
+        auto* chart = child<CatchChartView>(screen, "catchChart");
+        QVERIFY(chart);
+        const QStringList labels = chart->axisLabels();
+        QVERIFY(labels.size() >= 2);
+        for (const QString& label : labels) {
+            QVERIFY2(!label.contains(QLatin1Char('e')), qPrintable(label));
+            QVERIFY2(chart->fontMetrics().horizontalAdvance(label) <= chart->axisLabelRoom(),
+                     qPrintable(label));
+        }
+        // The plot keeps room for its bars beside the widest label.
+        QVERIFY(chart->axisLabelRoom() < chart->width() / 3);
     }
 };
 

@@ -19,6 +19,8 @@ private slots:
         QTest::addColumn<bool>("ask");
         QTest::newRow("entry_error") << "Error"
                                      << "Enter Distance" << false;
+        QTest::newRow("zero_time") << "Error"
+                                   << "Enter Timd" << false;
         QTest::newRow("long_title_short_text") << "Program Information"
                                                << "x" << false;
         QTest::newRow("long_title_question") << "A Title Much Longer Than The Question Asked"
@@ -35,10 +37,15 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY2(box, "no message box came up");
             QCOMPARE(box->windowTitle(), title);
+            // Qt sizes the box again on a layout request, as a real display
+            // sends one after showing it.
+            QEvent layout(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(box, &layout);
             QFont bold = box->font();
             bold.setBold(true);
             const QFontMetrics metrics(bold);
-            QVERIFY2(box->width() >= metrics.horizontalAdvance(title) + 2 * metrics.height(),
+            // Room beside the title for the frame's icon and three buttons.
+            QVERIFY2(box->width() >= metrics.horizontalAdvance(title) + 6 * metrics.height(),
                      qPrintable(QStringLiteral("%1 px wide").arg(box->width())));
             const Qt::WindowFlags flags = box->windowFlags();
             QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);

@@ -506,9 +506,10 @@ private slots:
                                        << "3"
                                        << "Wear limit (%): enter a number above 0."
                                        << "wearLimit";
-        QTest::newRow("pressure_negative")
+        // A negative pressure the evaluation refuses itself; zero it takes.
+        QTest::newRow("pressure_zero")
             << "10"
-            << "-3"
+            << "0.0"
             << "Enter a pressure above 0 bar to compare with a new nozzle."
             << "Text17(1)";
     }

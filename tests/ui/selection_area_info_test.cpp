@@ -8,6 +8,7 @@
 #include "screens/shape_drawing.h"
 #include "ui_support.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -555,6 +556,27 @@ private slots:
         QCOMPARE(s->record().infoStateZip, std::string());
         QCOMPARE(s->record().infoLicenseNo, std::string("License No:  L-123\n"));
         QCOMPARE(s->record().infoNotes, std::string("Notes:  wind calm\nsoil moist\nno rain\n"));
+    }
+
+    // A name pasted with its line breaks stays on one line, in the field and
+    // in the report; the notes box keeps the lines it is given.
+    void pastedLineBreaksBecomeBlanksInOneLineEntries() {
+        auto* screen = open<InfoScreen>();
+        QVERIFY(screen);
+        auto* company = child<QLineEdit>(screen, "FldCoName");
+        company->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("Example\r\nTurf\tCare\nLtd"));
+        QTest::keySequence(company, QKeySequence::Paste);
+        QCOMPARE(company->text(), QStringLiteral("Example Turf Care Ltd"));
+        QCOMPARE(company->cursorPosition(), company->text().size());
+
+        auto* notes = child<QPlainTextEdit>(screen, "Text1");
+        notes->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("wind calm\nno rain"));
+        QTest::keySequence(notes, QKeySequence::Paste);
+        closeWindow(screen);
+        QCOMPARE(s->record().infoCompany, std::string("Company Name - Example Turf Care Ltd\n"));
+        QCOMPARE(s->record().infoNotes, std::string("Notes:  wind calm\nno rain\n"));
     }
 };
 

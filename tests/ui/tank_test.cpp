@@ -337,6 +337,44 @@ private slots:
         QCOMPARE(textOf(multi, "ProductGal(2)"), QStringLiteral("0.25"));
     }
 
+    // An open split follows every successful Calculate without the button;
+    // a failed one leaves it alone, and a closed one stays closed.
+    void anOpenSplitFollowsEveryNewTankMix_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("created_hidden") << false;
+    }
+
+    void anOpenSplitFollowsEveryNewTankMix() {
+        QFETCH(bool, shown);
+        // Created hidden, as a hand-off creates one, it takes the first mix too.
+        MultipleTankScreen* multi = shown ? nullptr : &s->screens().get<MultipleTankScreen>();
+        calculate("1000", "300", "2");
+        if (shown)
+            multi = handOff();
+        QVERIFY(multi);
+        typeInto(multi, "Tank", "500");
+        child<QPushButton>(multi, "Command1")->click(); // hidden: no mouse reaches it
+        QCOMPARE(textOf(multi, "Text1(0)"), QStringLiteral("1"));
+
+        calculate("750", "300", "22");
+        QCOMPARE(textOf(multi, "Water(0)"), QStringLiteral("6600"));
+        QCOMPARE(textOf(multi, "OzPer(0)"), QStringLiteral("2.5"));
+        QCOMPARE(textOf(multi, "Text1(0)"), QStringLiteral("13"));
+        QCOMPARE(textOf(multi, "Water(2)"), QStringLiteral("100"));
+        QCOMPARE(multi->isVisible(), shown);
+
+        typeInto(mix, "Text8", "0");
+        click(mix, "Command1");
+        QCOMPARE(s->platform.shown.size(), qsizetype(1));
+        QCOMPARE(textOf(multi, "Water(0)"), QStringLiteral("6600"));
+        QCOMPARE(textOf(multi, "Text1(0)"), QStringLiteral("13"));
+
+        closeWindow(multi);
+        calculate("1000", "300", "2");
+        QVERIFY(!s->screens().find<MultipleTankScreen>());
+    }
+
     // 6000 litres in 100 litre loads: the last-load column shows Err, and
     // the close lines carry it where the numbers would stand.
     void overCapacityCloseLines() {

@@ -5,7 +5,9 @@
 #include "app/program.h"
 #include "scripted_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +35,18 @@ inline void typeInto(QWidget* window, const char* name, const QString& text) {
     QVERIFY2(field, name);
     field->selectAll();
     field->setText(text);
+}
+
+// A button clicked with the mouse, as the operator presses it.
+inline void press(QWidget* window, const char* name) {
+    auto* button = child<QAbstractButton>(window, name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+inline QString captionOf(QWidget* window, const char* name) {
+    auto* label = child<QLabel>(window, name);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
 }
 
 inline QString textOf(QWidget* window, const char* name) {

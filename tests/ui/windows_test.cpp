@@ -87,6 +87,22 @@ private slots:
         QCOMPARE(windows.front()->frameGeometry().topLeft(), available.topLeft());
     }
 
+    // No window of a whole job opens at the place of one already open: the
+    // nozzle selection screen, as wide as a small screen, not on the
+    // information screen either.
+    void noTwoWindowsOpenAtOnePlace() {
+        Session s;
+        const std::vector<QWidget*> windows = openEveryWindow(s);
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            for (std::size_t j = i + 1; j < windows.size(); ++j)
+                QVERIFY2(windows[i]->frameGeometry().topLeft() !=
+                             windows[j]->frameGeometry().topLeft(),
+                         qPrintable(QStringLiteral("%1 opens on %2 at %3,%4")
+                                        .arg(windows[j]->windowTitle(), windows[i]->windowTitle())
+                                        .arg(windows[j]->frameGeometry().x())
+                                        .arg(windows[j]->frameGeometry().y())));
+    }
+
     // Taller than the screen (the information screen on this one) it is
     // shrunk to the free area, but never below what its layout needs.
     void aWindowTallerThanTheScreenIsShrunkToIt() {
