@@ -33,6 +33,20 @@ QMessageBox::Icon toQtIcon(Platform::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The width a dialog needs for its whole title, in the bold font title bars
+// use, with room for the title bar's icon, buttons and padding.
+int WholeTitleWidth(const QWidget& dialog) {
+    QFont font = dialog.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.height();
+}
+
+// A dialog asks for a close button only.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
+
 // A message box as wide as its title needs: Qt sizes one by its text, and
 // the window manager cuts a longer title. The allowance is the title bar's
 // icon, its buttons and padding: a window manager may draw minimise and
@@ -43,16 +57,10 @@ public:
     WholeTitleMessageBox(Icon icon, const QString& title, const QString& text,
                          StandardButtons buttons, QWidget* parent)
         : QMessageBox(icon, title, text, buttons, parent) {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(kDialogFlags);
     }
 
-    int titleWidth() const {
-        QFont font = this->font();
-        font.setBold(true);
-        const QFontMetrics metrics(font);
-        return metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
-    }
+    int titleWidth() const { return WholeTitleWidth(*this); }
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -77,6 +85,20 @@ private:
             return false;
         setFixedSize(wanted, height());
         return true;
+    }
+};
+
+// The input prompt as wide as its title needs; Qt sizes it as it shows it.
+class WholeTitleInputDialog : public QInputDialog {
+public:
+    explicit WholeTitleInputDialog(QWidget* parent) : QInputDialog(parent, kDialogFlags) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QInputDialog::showEvent(event);
+        const int wanted = WholeTitleWidth(*this);
+        if (width() < wanted)
+            resize(wanted, height());
     }
 };
 
@@ -155,9 +177,12 @@ Platform::Answer QtPlatform::askYesNoCancel(QWidget* parent, const QString& text
 }
 
 QString QtPlatform::prompt(QWidget* parent, const QString& label, const QString& title) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, {}, &ok);
-    return ok ? answer : QString();
+    // Sized by its title as the message boxes are ("Enter ... String" was cut).
+    WholeTitleInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 // The file dialogs are Qt's own (not the desktop's), so they behave the same

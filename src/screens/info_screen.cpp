@@ -148,10 +148,11 @@ QGroupBox* InfoScreen::buildApplicationRecord() {
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
 
-    // Two captioned fields to a row, in the order they are filled in.
+    // Three captioned fields to a row, in the order they are filled in: the
+    // screen still fits a 1024 x 768 display.
     int cell = 0;
     const auto place = [&](const Captioned& captioned, QWidget* beside = nullptr) {
-        const int row = cell / 2, column = (cell % 2) * 2;
+        const int row = cell / 3, column = (cell % 3) * 2;
         grid->addWidget(captioned.caption, row, column);
         if (beside) {
             auto* pair = new QHBoxLayout;
@@ -232,20 +233,21 @@ QGroupBox* InfoScreen::buildApplicationRecord() {
     place(start, startNow);
     place(finish, finishNow);
     place(windSpeed);
-    grid->addWidget(windFrom.caption, cell / 2, 2);
-    grid->addWidget(windDirectionBox_, cell / 2, 3, Qt::AlignLeft);
+    grid->addWidget(windFrom.caption, cell / 3, (cell % 3) * 2);
+    grid->addWidget(windDirectionBox_, cell / 3, (cell % 3) * 2 + 1, Qt::AlignLeft);
     ++cell;
     place(temperature);
     place(humidity);
     place(deltaT);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
 
     verdict_ = makeLabel(QStringLiteral("conditionsVerdict"), QString());
     verdict_->setWordWrap(true);
     rememberLabels({verdict_});
-    const int verdictRow = (cell + 1) / 2;
-    grid->addWidget(verdict_, verdictRow, 0, 1, 4);
+    const int verdictRow = (cell + 2) / 3;
+    grid->addWidget(verdict_, verdictRow, 0, 1, 6);
 
     recordOrder_ = {
         sprayerField_,     inspectionDateField_, siteField_, registrationField_, startTimeField_,

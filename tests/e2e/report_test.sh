@@ -5,7 +5,8 @@
 # selection, "Print Report", Save As and Export PDF through the file dialog, everything
 # closed; the file must hold exactly the report, in millilitres, litres, L/ha
 # and km/h, with CR LF line breaks. The nozzle chart shown at the close adds
-# its recommendation to the selection's section.
+# its recommendation to the selection's section; the rate screen the speed
+# was handed to, hidden, adds its speed line.
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1
 e2e_start_x "$2/report"
@@ -141,6 +142,7 @@ expected="$ARTIFACTS/expected-report"
 
   Results from Rate Calculator Screen
       Not Entered
+   km/h - 12 km/h
 
   Results from Calibration / Tank Mixing Screen
 

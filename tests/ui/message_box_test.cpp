@@ -3,6 +3,7 @@
 #include "kit/platform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,29 @@ private slots:
         else
             platform.message(nullptr, text, title, Platform::Icon::None);
         QVERIFY2(checked, "the box was not checked");
+    }
+
+    // The editor's Find prompt, whose title was cut to "Enter ... String".
+    void thePromptShowsItsWholeTitle() {
+        QtPlatform platform;
+        const QString title = QStringLiteral("Enter search String");
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* prompt = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY2(prompt, "no prompt came up");
+            // Answered first, so a failed check cannot leave it waiting.
+            prompt->reject();
+            QCOMPARE(prompt->windowTitle(), title);
+            QFont bold = prompt->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            QVERIFY2(prompt->width() >= metrics.horizontalAdvance(title) + 6 * metrics.height(),
+                     qPrintable(QStringLiteral("%1 px wide").arg(prompt->width())));
+            QVERIFY(!(prompt->windowFlags() & Qt::WindowMaximizeButtonHint));
+            checked = true;
+        });
+        QCOMPARE(platform.prompt(nullptr, QStringLiteral("Find:"), title), QString());
+        QVERIFY2(checked, "the prompt was not checked");
     }
 };
 
