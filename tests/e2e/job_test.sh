@@ -9,6 +9,10 @@
 # A. Also: --version, and a job file that cannot be opened at start. Leaves
 # the Job menu open as job-menu.png (copied by hand to docs/).
 source "$(dirname "$0")/lib.sh"
+# A step that fails without a message of its own (a window that could not
+# take the focus) still says where the walk stopped.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 PROGRAM=$1
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 e2e_start_x "$2/job"
