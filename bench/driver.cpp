@@ -221,6 +221,26 @@ int main(int argc, char* argv[]) {
                         two <= 2.2 * one});
     }
 
+    // A full job kept in a file, three screens open.
+    {
+        char dir[] = "/tmp/zelk-bench-XXXXXX";
+        if (!mkdtemp(dir))
+            return 1;
+        Run j = run({bin + "bench_zelk_inproc", "job", dir, std::to_string(repeats)});
+        rmdir(dir);
+        const double byHand = j.values["job_by_hand"];
+        const std::string hand = fixed(byHand, 1, " ms") + " (the three screens shown by hand)";
+        rows.push_back({"Save Job, full job, three screens open",
+                        fixed(j.values["job_save"], 1, " ms"), hand,
+                        fixed(j.values["job_save"] / byHand, 2, "x"), "-", true});
+        rows.push_back({"Open Job, full job, until its three screens are painted",
+                        fixed(j.values["job_open"], 1, " ms"), hand,
+                        fixed(j.values["job_open"] / byHand, 2, "x"), "-", true});
+        rows.push_back({"Job file read alone (" + fixed(j.values["job_bytes"], 0) + " bytes)",
+                        fixed(j.values["job_read_us"], 0, " us"),
+                        fixed(j.values["job_write_us"], 0, " us") + " (written)", "-", "-", true});
+    }
+
     std::printf("| Measure | Ours | Baseline | Ratio | Target | Met |\n");
     std::printf("|---|---:|---:|---:|---|---|\n");
     bool all = true;

@@ -6,11 +6,16 @@
 //                                    QFile and a plain QTextEdit)
 //   zelk_inproc report COUNT         "Print Report" COUNT times into one
 //                                    document, until the editor is painted
+//   zelk_inproc job DIR REPEATS      Save Job and Open Job of a full job with
+//                                    three screens open, until they are
+//                                    painted (baseline: the same three shown
+//                                    by hand); the file read alone, in us
 // Each prints "name milliseconds" lines, medians over the repeats.
 #include "job.h"
 #include "probe.h"
 
 #include "app/license_window.h"
+#include "core/job_file.h"
 #include "editor/text_editor.h"
 #include "kit/platform.h"
 #include "screens/area_screen.h"
@@ -20,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextEdit>
+
+#include <set>
 
 #include <algorithm>
 #include <cstdlib>
@@ -293,6 +300,119 @@ int printReports(int count) {
     return 0;
 }
 
+// Spins the event loop until every one of `windows` has had its first paint
+// handled and the loop has come round again; false on time-out.
+bool waitAllPainted(const std::vector<QWidget*>& windows, int timeoutMs = 5000) {
+    class Watch : public QObject {
+    public:
+        std::set<QWidget*> waiting;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                if (auto* widget = qobject_cast<QWidget*>(watched))
+                    waiting.erase(widget->window());
+            return false;
+        }
+    } watch;
+    watch.waiting.insert(windows.begin(), windows.end());
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    while (!watch.waiting.empty() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    qApp->removeEventFilter(&watch);
+    QCoreApplication::processEvents();
+    return watch.waiting.empty();
+}
+
+// The three screens the job keeps open: the largest two and the speed.
+std::vector<QWidget*> showThree(Program& program) {
+    return {&program.screens().show<InfoScreen>(), &program.screens().show<CatchTestScreen>(),
+            &program.screens().show<SpeedScreen>()};
+}
+
+void closeThree(Program& program) {
+    for (QWidget* screen : program.screens().windows())
+        if (screen->objectName() != QLatin1String("SprayMenu"))
+            closeScreen(*screen);
+    settle();
+}
+
+int job(const QString& dir, int repeats) {
+    PaintProbe probe;
+    AnsweringPlatform platform;
+    platform.savePath = dir + QStringLiteral("/bench.zelkjob");
+    Program program(platform);
+    program.start();
+    auto* menu = program.screens().find<MainMenu>();
+    if (!menu || !probe.waitPainted(menu))
+        return fail(2, __LINE__);
+    fillJob(program);
+    if (!waitAllPainted(showThree(program)))
+        return fail(2, __LINE__);
+    settle();
+    JobKeeper& keeper = program.jobKeeper();
+
+    std::vector<double> save, open, byHand;
+    for (int r = 0; r < repeats; ++r) {
+        std::int64_t start = monotonicNs();
+        if (!keeper.saveJobAs())
+            return fail(3, __LINE__);
+        save.push_back(msSince(start));
+
+        // Open replaces the job: the three screens close and open again.
+        start = monotonicNs();
+        if (!keeper.openFile(platform.savePath))
+            return fail(3, __LINE__);
+        std::vector<QWidget*> shown;
+        for (QWidget* screen : program.screens().windows())
+            if (screen->isVisible() && screen != menu)
+                shown.push_back(screen);
+        if (shown.size() != 3 || !waitAllPainted(shown))
+            return fail(2, __LINE__);
+        open.push_back(msSince(start));
+        settle();
+
+        // The same three closed and shown again from what they remember.
+        closeThree(program);
+        start = monotonicNs();
+        if (!waitAllPainted(showThree(program)))
+            return fail(2, __LINE__);
+        byHand.push_back(msSince(start));
+        settle();
+    }
+
+    // The file alone: its bytes read into a job, and written from one.
+    QFile file(platform.savePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(3, __LINE__);
+    const std::string bytes = file.readAll().toStdString();
+    std::vector<double> read, write;
+    Job kept;
+    for (int r = 0; r < repeats * 100; ++r) {
+        std::int64_t start = monotonicNs();
+        auto parsed = ReadJobFile(bytes);
+        if (!std::holds_alternative<JobFile>(parsed))
+            return fail(4, __LINE__);
+        kept = std::move(std::get<JobFile>(parsed).job);
+        read.push_back(double(monotonicNs() - start) / 1e3);
+        start = monotonicNs();
+        const std::string again = WriteJobFile(kept, "2026-03-14T09:30:00+01:00", "1.0.0");
+        write.push_back(double(monotonicNs() - start) / 1e3);
+        if (again.empty())
+            return fail(4, __LINE__);
+    }
+    if (platform.messages != 0)
+        return fail(6, __LINE__);
+    report("job_save", median(save));
+    report("job_open", median(open));
+    report("job_by_hand", median(byHand));
+    report("job_read_us", median(read));
+    report("job_write_us", median(write));
+    report("job_bytes", double(bytes.size()));
+    QFile::remove(platform.savePath);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -305,6 +425,9 @@ int main(int argc, char* argv[]) {
         return editor(args.value(2, QDir::tempPath()), std::max(1, args.value(3).toInt()));
     if (mode == QLatin1String("report"))
         return printReports(std::max(1, args.value(2).toInt()));
-    std::fprintf(stderr, "usage: zelk_inproc screens N | editor DIR N | report COUNT\n");
+    if (mode == QLatin1String("job"))
+        return job(args.value(2, QDir::tempPath()), std::max(1, args.value(3).toInt()));
+    std::fprintf(stderr,
+                 "usage: zelk_inproc screens N | editor DIR N | report COUNT | job DIR N\n");
     return 1;
 }

@@ -199,7 +199,11 @@ void MainMenu::addJobMenu() {
     for (const auto& command : commands) {
         QAction* action = job->addAction(QString::fromUtf8(command.caption));
         action->setObjectName(QLatin1String(command.name));
-        action->setShortcut(command.key);
+        QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
+        // Only some desktops bind Save As; the key their programs use.
+        if (keys.isEmpty() && command.key == QKeySequence::SaveAs)
+            keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command.request);
     }
 }
@@ -209,7 +213,8 @@ void MainMenu::showJobFile(const QString& path, bool modified) {
     setWindowTitle(path.isEmpty()
                        ? title
                        : QStringLiteral("%1 - %2[*]").arg(title, QFileInfo(path).fileName()));
-    setWindowModified(modified);
+    // Without a file the title has no place for the mark.
+    setWindowModified(modified && !path.isEmpty());
 }
 
 QStringList MainMenu::entries() {

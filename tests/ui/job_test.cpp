@@ -256,6 +256,55 @@ private slots:
         QCOMPARE(written.readAll().contains("\"Text1\": \"50\""), saved);
     }
 
+    // The main menu's keys run the Job commands on any desktop, also where
+    // the platform binds no key to Save As.
+    void jobKeys_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<bool>("asksToSave");
+        QTest::addColumn<QString>("fileDialog");
+        QTest::addColumn<bool>("emptiesTheJob");
+        QTest::newRow("ctrl_n_new")
+            << QKeySequence(Qt::CTRL | Qt::Key_N) << true << QString() << true;
+        QTest::newRow("ctrl_o_open")
+            << QKeySequence(Qt::CTRL | Qt::Key_O) << true << QStringLiteral("open") << false;
+        QTest::newRow("ctrl_s_save")
+            << QKeySequence(Qt::CTRL | Qt::Key_S) << false << QStringLiteral("save") << false;
+        QTest::newRow("ctrl_shift_s_save_as") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                              << false << QStringLiteral("save") << false;
+    }
+
+    void jobKeys() {
+        QFETCH(QKeySequence, key);
+        QFETCH(bool, asksToSave);
+        QFETCH(QString, fileDialog);
+        QFETCH(bool, emptiesTheJob);
+        auto& speed = screens().show<SpeedScreen>();
+        typeInto(&speed, "Text1", QStringLiteral("50"));
+        // A job without a file has no mark in its title, and Qt is not asked
+        // to show one.
+        QCOMPARE(menu()->windowTitle(), QStringLiteral("Menu - Metric"));
+        QVERIFY(!menu()->isWindowModified());
+        if (asksToSave)
+            platform->answers.enqueue(Platform::Answer::No);
+        if (!fileDialog.isEmpty())
+            platform->fileNames.enqueue(std::nullopt);
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        menu()->activateWindow();
+        QApplication::setActiveWindow(menu());
+        QTRY_COMPARE(QApplication::activeWindow(), menu());
+        QTest::keySequence(menu(), key);
+        QStringList kinds;
+        for (const auto& shown : platform->shown)
+            kinds << shown.kind;
+        QStringList expected;
+        if (asksToSave)
+            expected << QStringLiteral("ask");
+        if (!fileDialog.isEmpty())
+            expected << fileDialog;
+        QCOMPARE(kinds, expected);
+        QCOMPARE(screens().find<SpeedScreen>() == nullptr, emptiesTheJob);
+    }
+
     void aSaveAsCancelledCancelsTheNewJob() {
         auto& speed = screens().show<SpeedScreen>();
         typeInto(&speed, "Text1", QStringLiteral("50"));

@@ -13,6 +13,8 @@
 // ZELK_MONKEY_SEED the seed (default: a fresh one, printed at the start and
 // with any failure, so a failing walk can be replayed).
 #include "app/main_menu.h"
+#include "app/program.h"
+#include "core/job_file.h"
 #include "editor/text_editor.h"
 #include "hang_guard.h"
 #include "ui_support.h"
@@ -332,6 +334,22 @@ public:
         files.insert(QStringLiteral("/jobs/long.txt"),
                      QByteArray("Results from Speed Calculator Screen\r\n").repeated(2000));
         failingWrites << QStringLiteral("/full/report.txt");
+        // Job files the walk cannot open: each refused for its own reason.
+        files.insert(QStringLiteral("/jobs/truncated.zelkjob"),
+                     "{\"format\": \"zelk-job\", \"version\": 1, \"infoCompany\": \"Comp");
+        files.insert(QStringLiteral("/jobs/newer.zelkjob"),
+                     "{\"format\": \"zelk-job\", \"version\": 2}");
+        files.insert(QStringLiteral("/jobs/not-a-job.zelkjob"), files.value("/jobs/report.txt"));
+        files.insert(QStringLiteral("/jobs/number-field.zelkjob"),
+                     "{\"format\": \"zelk-job\", \"version\": 1, \"screens\": "
+                     "{\"speedCalc\": {\"open\": true, \"fields\": {\"Text1\": 50}}}}");
+        files.insert(QStringLiteral("/jobs/big-catch.zelkjob"),
+                     "{\"format\": \"zelk-job\", \"version\": 1, \"nozzleCatch\": [40000]}");
+        failingWrites << QStringLiteral("/full/job.zelkjob");
+    }
+
+    static bool forJobs(const QStringList& filters) {
+        return filters.value(0).contains(QLatin1String("*.zelkjob"));
     }
 
     std::map<QString, int> asked;
@@ -352,6 +370,20 @@ public:
 
     std::optional<QString> openFileName(QWidget* parent, const QStringList& filters) override {
         ++asked[QStringLiteral("open")];
+        if (forJobs(filters)) {
+            // The jobs the walk saved, the damaged ones, one that is not there.
+            static const QStringList jobs = {QStringLiteral("/jobs/a.zelkjob"),
+                                             QStringLiteral("/jobs/b.zelkjob"),
+                                             QStringLiteral("/jobs/truncated.zelkjob"),
+                                             QStringLiteral("/jobs/newer.zelkjob"),
+                                             QStringLiteral("/jobs/not-a-job.zelkjob"),
+                                             QStringLiteral("/jobs/number-field.zelkjob"),
+                                             QStringLiteral("/jobs/big-catch.zelkjob"),
+                                             QStringLiteral("/jobs/missing.zelkjob")};
+            fileNames.enqueue(pick(6) == 0 ? std::nullopt
+                                           : std::optional(jobs.at(pick(int(jobs.size())))));
+            return ScriptedPlatform::openFileName(parent, filters);
+        }
         static const QStringList choices = {
             QStringLiteral("/jobs/report.txt"),  QStringLiteral("/jobs/binary.bin"),
             QStringLiteral("/jobs/nul.txt"),     QStringLiteral("/jobs/old.txt"),
@@ -365,6 +397,14 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset,
                                         const QStringList& filters) override {
         ++asked[QStringLiteral("save")];
+        if (forJobs(filters)) {
+            static const QStringList jobs = {QStringLiteral("/jobs/a.zelkjob"),
+                                             QStringLiteral("/jobs/b.zelkjob"),
+                                             QStringLiteral("/full/job.zelkjob")};
+            fileNames.enqueue(pick(5) == 0 ? std::nullopt
+                                           : std::optional(jobs.at(pick(int(jobs.size())))));
+            return ScriptedPlatform::saveFileName(parent, preset, filters);
+        }
         static const QStringList choices = {QStringLiteral("/jobs/saved.txt"),
                                             QStringLiteral("/jobs/report.txt"),
                                             QStringLiteral("/full/report.txt")};
@@ -480,6 +520,8 @@ class MonkeyTest : public QObject {
     std::unique_ptr<MonkeyPlatform> platform;
     std::unique_ptr<Program> program;
     bool menuClosed = false;
+    bool jobCommandRan = false;      // by the action of this step
+    bool jobStateChanged = false;    // the job was saved, replaced or marked in this step
     HangGuard* guard = nullptr;      // while the walk runs
     QString step;                    // "seed S, action N" of the action running
     std::map<QString, int> done;     // actions by kind
@@ -585,6 +627,27 @@ class MonkeyTest : public QObject {
             return {};
         const QString what = about(QStringLiteral("menu bar %1").arg(QLatin1String(name)));
         used.insert(what);
+        action->trigger();
+        return what;
+    }
+
+    // A Job menu command. Open, New and a save asked for before them replace
+    // the job, so the record may change as a whole: jobCommandRan lets the
+    // step's record check give way to the job check.
+    QString jobCommand() {
+        auto* menu = screens().find<MainMenu>();
+        if (!menu || !menu->isVisible())
+            return {};
+        static const char* names[] = {"mnuNewJob", "mnuOpenJob", "mnuSaveJob", "mnuSaveJobAs"};
+        for (const char* n : names)
+            offered.insert(QStringLiteral("job menu %1").arg(QLatin1String(n)));
+        const char* name = names[pick(4)];
+        auto* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        if (!action)
+            return {};
+        const QString what = about(QStringLiteral("job menu %1").arg(QLatin1String(name)));
+        used.insert(what);
+        jobCommandRan = true;
         action->trigger();
         return what;
     }
@@ -860,6 +923,7 @@ class MonkeyTest : public QObject {
         static const Choice choices[] = {
             {18, "menu entry", &MonkeyTest::openMenuEntry},
             {2, "menu bar", &MonkeyTest::menuBarCommand},
+            {2, "job menu", &MonkeyTest::jobCommand},
             {30, "type", &MonkeyTest::typeIntoField},
             {20, "button", &MonkeyTest::pressButton},
             {3, "shape", &MonkeyTest::chooseShape},
@@ -940,6 +1004,25 @@ class MonkeyTest : public QObject {
         return std::nullopt;
     }
 
+    // After a Job command that saved or replaced the job: a job begun by New
+    // Job is empty, and one opened or saved is what its file holds.
+    std::optional<QString> jobProblem() {
+        const JobKeeper& keeper = program->jobKeeper();
+        if (!jobStateChanged || keeper.isModified())
+            return std::nullopt;
+        const Job now = keeper.currentJob();
+        if (keeper.path().isEmpty())
+            return now == Job{} ? std::nullopt
+                                : std::optional(QStringLiteral("the new job is not empty"));
+        const auto read = ReadJobFile(platform->files.value(keeper.path()).toStdString());
+        if (const auto* refused = std::get_if<JobFileError>(&read))
+            return QStringLiteral("the job's file %1 is refused: %2")
+                .arg(keeper.path(), QString::fromStdString(refused->reason));
+        if (!(std::get<JobFile>(read).job == now))
+            return QStringLiteral("the job differs from its file %1").arg(keeper.path());
+        return std::nullopt;
+    }
+
     std::optional<QString> menuProblem() {
         if (menuClosed)
             return std::nullopt;
@@ -968,6 +1051,8 @@ private slots:
         program = std::make_unique<Program>(*platform);
         program->start();
         QVERIFY(screens().find<MainMenu>());
+        connect(&program->jobKeeper(), &JobKeeper::stateChanged, this,
+                [this] { jobStateChanged = true; });
 
         const int count = actionsFromEnvironment();
         HangGuard hangGuard(kActionBound);
@@ -990,6 +1075,8 @@ private slots:
             }
             const RecordSnapshot before = RecordSnapshot::of(program->jobRecord());
             platform->shown.clear();
+            jobCommandRan = false;
+            jobStateChanged = false;
 
             step = QStringLiteral("seed %1, action %2").arg(seed).arg(i + 1);
             hangGuard.arm((step + QStringLiteral(": choosing")).toStdString());
@@ -1033,8 +1120,12 @@ private slots:
                                          QStringLiteral("a modal dialog was left open: %1 \"%2\"")
                                              .arg(QLatin1String(modal->metaObject()->className()),
                                                   modal->windowTitle()))));
-            if (auto problem = recordProblem(before, windowsBefore, namesBefore))
+            if (jobCommandRan) {
+                if (auto problem = jobProblem())
+                    QFAIL(qPrintable(failure(i, count, *problem)));
+            } else if (auto problem = recordProblem(before, windowsBefore, namesBefore)) {
                 QFAIL(qPrintable(failure(i, count, *problem)));
+            }
             if (auto problem = menuProblem())
                 QFAIL(qPrintable(failure(i, count, *problem)));
         }
