@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file shared-mime-info
   poppler-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

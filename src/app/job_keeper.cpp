@@ -19,10 +19,8 @@ namespace zelk {
 
 namespace {
 
-const QStringList& JobFilters() {
-    static const QStringList filters = {QStringLiteral("Job Files (*.zelkjob)"),
-                                        QStringLiteral("All Files (*)")};
-    return filters;
+QStringList JobFilters() {
+    return {JobKeeper::tr("Job Files (*.zelkjob)"), JobKeeper::tr("All Files (*)")};
 }
 
 // Local time with its offset, as the file keeps it.
@@ -84,10 +82,10 @@ void JobKeeper::openJob() {
 
 bool JobKeeper::openFile(const QString& path) {
     const auto refuse = [this, &path](const QString& reason) {
-        platform_.message(window_,
-                          QStringLiteral("The job %1 could not be opened: %2")
-                              .arg(QDir::toNativeSeparators(path), reason),
-                          QStringLiteral("Open Job"), Platform::Icon::Warning);
+        platform_.message(
+            window_,
+            tr("The job %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason),
+            tr("Open Job"), Platform::Icon::Warning);
         return false;
     };
     QString error;
@@ -114,10 +112,10 @@ bool JobKeeper::saveTo(const QString& path) {
     const std::string bytes = WriteJobFile(currentJob(), SavedNow(), kProgramVersion);
     QString error;
     if (!platform_.writeFile(path, QByteArray::fromStdString(bytes), error)) {
-        platform_.message(window_,
-                          QStringLiteral("The job %1 could not be saved: %2")
-                              .arg(QDir::toNativeSeparators(path), error),
-                          QStringLiteral("Save Job"), Platform::Icon::Warning);
+        platform_.message(
+            window_,
+            tr("The job %1 could not be saved: %2").arg(QDir::toNativeSeparators(path), error),
+            tr("Save Job"), Platform::Icon::Warning);
         return false;
     }
     path_ = path;
@@ -129,8 +127,7 @@ bool JobKeeper::saveTo(const QString& path) {
 bool JobKeeper::maybeSave() {
     if (!modified_)
         return true;
-    switch (platform_.askYesNoCancel(window_, QStringLiteral("Save changes to the job?"),
-                                     QStringLiteral("Save Job"))) {
+    switch (platform_.askYesNoCancel(window_, tr("Save changes to the job?"), tr("Save Job"))) {
     case Platform::Answer::Yes:
         return saveJob();
     case Platform::Answer::No:

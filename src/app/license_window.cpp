@@ -12,7 +12,7 @@ namespace zelk {
 
 LicenseWindow::LicenseWindow(Services& services) : services_(services) {
     setObjectName(QStringLiteral("frmLicense"));
-    setWindowTitle(QStringLiteral("End User License"));
+    setWindowTitle(tr("End User License"));
 
     textBox_ = new QPlainTextEdit(this);
     textBox_->setObjectName(QStringLiteral("rtf"));

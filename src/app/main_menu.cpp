@@ -55,15 +55,21 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenuEntries[] = {
-    {"Enter Information", &Open<InfoScreen>, &Open<InfoScreen>},
-    {"Nozzle Uniformity", &Open<CatchTestScreen>, &Open<CatchTestScreen>},
-    {"Speed Calculator", &Open<SpeedScreen>, &Open<SpeedScreen>},
-    {"Area Calculator", &Open<AreaScreen>, &Open<AreaScreen>},
-    {"Application Rate", &Open<RateScreen>, &Open<RateScreen>},
-    {"Tank Mixing", &Open<TankMixScreen>, &Open<TankMixScreen>},
-    {"Select Correct Nozzle", &Open<NozzleSelectionScreen>, &Open<NozzleSelectionScreen>},
-    {"Nozzle Pressure Drop", &Open<PressureDropScreen>, &Open<PressureDropScreen>},
-    {"Print Report", &PrintReport, &ShowReport},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Enter Information"), &Open<InfoScreen>,
+     &Open<InfoScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Nozzle Uniformity"), &Open<CatchTestScreen>,
+     &Open<CatchTestScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Speed Calculator"), &Open<SpeedScreen>,
+     &Open<SpeedScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Area Calculator"), &Open<AreaScreen>, &Open<AreaScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Application Rate"), &Open<RateScreen>, &Open<RateScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Tank Mixing"), &Open<TankMixScreen>,
+     &Open<TankMixScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Select Correct Nozzle"), &Open<NozzleSelectionScreen>,
+     &Open<NozzleSelectionScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Nozzle Pressure Drop"), &Open<PressureDropScreen>,
+     &Open<PressureDropScreen>},
+    {QT_TRANSLATE_NOOP("zelk::MainMenu", "Print Report"), &PrintReport, &ShowReport},
 };
 
 // The list of functions starts with no entry current, so the first key
@@ -92,20 +98,20 @@ protected:
 
 MainMenu::MainMenu(Services& services) : services_(services) {
     setObjectName(QStringLiteral("SprayMenu"));
-    setWindowTitle(QStringLiteral("Menu - Metric"));
+    setWindowTitle(tr("Menu - Metric"));
 
     addJobMenu();
-    auto* contact = menuBar()->addAction(QStringLiteral("Help"));
+    auto* contact = menuBar()->addAction(tr("Help"));
     contact->setObjectName(QStringLiteral("Contact"));
-    auto* about = menuBar()->addAction(QStringLiteral("About"));
+    auto* about = menuBar()->addAction(tr("About"));
     about->setObjectName(QStringLiteral("Zelk"));
-    auto* license = menuBar()->addAction(QStringLiteral("License"));
+    auto* license = menuBar()->addAction(tr("License"));
     license->setObjectName(QStringLiteral("Licensetxt"));
     connect(contact, &QAction::triggered, this, &MainMenu::showHelp);
     connect(about, &QAction::triggered, this, &MainMenu::showAbout);
     connect(license, &QAction::triggered, this, &MainMenu::showLicense);
     // After the three commands of the menu bar, with the desktop's help key.
-    auto* guide = menuBar()->addAction(QStringLiteral("User Guide"));
+    auto* guide = menuBar()->addAction(tr("User Guide"));
     guide->setObjectName(QStringLiteral("userGuideCommand"));
     guide->setShortcut(QKeySequence::HelpContents);
     connect(guide, &QAction::triggered, this, &MainMenu::showUserGuide);
@@ -118,7 +124,7 @@ MainMenu::MainMenu(Services& services) : services_(services) {
 
     auto* logo = new Logo(central, 72);
 
-    auto* title = new QLabel(QStringLiteral("Zelk Sprayer Calibration Tool"), central);
+    auto* title = new QLabel(tr("Zelk Sprayer Calibration Tool"), central);
     title->setObjectName(QStringLiteral("Label1"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
@@ -126,7 +132,7 @@ MainMenu::MainMenu(Services& services) : services_(services) {
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
 
-    auto* version = new QLabel(QStringLiteral("Metric Version"), central);
+    auto* version = new QLabel(tr("Metric Version"), central);
     version->setObjectName(QStringLiteral("Label4"));
     QFont versionFont = version->font();
     versionFont.setPointSizeF(versionFont.pointSizeF() * 1.3);
@@ -134,8 +140,8 @@ MainMenu::MainMenu(Services& services) : services_(services) {
     version->setFont(versionFont);
     version->setAlignment(Qt::AlignCenter);
 
-    auto* description = new QLabel(QStringLiteral("A Computer based tool to assist in the proper "
-                                                  "setting and adjustment of Turf Sprayers."),
+    auto* description = new QLabel(tr("A Computer based tool to assist in the proper "
+                                      "setting and adjustment of Turf Sprayers."),
                                    central);
     description->setObjectName(QStringLiteral("Label3"));
     description->setWordWrap(true);
@@ -144,7 +150,7 @@ MainMenu::MainMenu(Services& services) : services_(services) {
     description->setFont(descriptionFont);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* select = new QLabel(QStringLiteral("Select Desired Function"), central);
+    auto* select = new QLabel(tr("Select Desired Function"), central);
     select->setObjectName(QStringLiteral("Label2"));
     QFont selectFont = select->font();
     selectFont.setBold(true);
@@ -183,7 +189,7 @@ MainMenu::MainMenu(Services& services) : services_(services) {
 }
 
 void MainMenu::addJobMenu() {
-    QMenu* job = menuBar()->addMenu(QStringLiteral("&Job"));
+    QMenu* job = menuBar()->addMenu(tr("&Job"));
     job->setObjectName(QStringLiteral("mnuJob"));
     const struct {
         const char* name;
@@ -191,13 +197,14 @@ void MainMenu::addJobMenu() {
         QKeySequence::StandardKey key;
         void (MainMenu::*request)();
     } commands[] = {
-        {"mnuNewJob", "New Job", QKeySequence::New, &MainMenu::newJobRequested},
-        {"mnuOpenJob", "Open Job…", QKeySequence::Open, &MainMenu::openJobRequested},
-        {"mnuSaveJob", "Save Job", QKeySequence::Save, &MainMenu::saveJobRequested},
-        {"mnuSaveJobAs", "Save Job As…", QKeySequence::SaveAs, &MainMenu::saveJobAsRequested},
+        {"mnuNewJob", QT_TR_NOOP("New Job"), QKeySequence::New, &MainMenu::newJobRequested},
+        {"mnuOpenJob", QT_TR_NOOP("Open Job…"), QKeySequence::Open, &MainMenu::openJobRequested},
+        {"mnuSaveJob", QT_TR_NOOP("Save Job"), QKeySequence::Save, &MainMenu::saveJobRequested},
+        {"mnuSaveJobAs", QT_TR_NOOP("Save Job As…"), QKeySequence::SaveAs,
+         &MainMenu::saveJobAsRequested},
     };
     for (const auto& command : commands) {
-        QAction* action = job->addAction(QString::fromUtf8(command.caption));
+        QAction* action = job->addAction(tr(command.caption));
         action->setObjectName(QLatin1String(command.name));
         QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
         // Only some desktops bind Save As; the key their programs use.
@@ -209,7 +216,7 @@ void MainMenu::addJobMenu() {
 }
 
 void MainMenu::showJobFile(const QString& path, bool modified) {
-    const QString title = QStringLiteral("Menu - Metric");
+    const QString title = tr("Menu - Metric");
     setWindowTitle(path.isEmpty()
                        ? title
                        : QStringLiteral("%1 - %2[*]").arg(title, QFileInfo(path).fileName()));
@@ -220,7 +227,7 @@ void MainMenu::showJobFile(const QString& path, bool modified) {
 QStringList MainMenu::entries() {
     QStringList captions;
     for (const MenuEntry& entry : kMenuEntries)
-        captions << QString::fromLatin1(entry.caption);
+        captions << tr(entry.caption);
     return captions;
 }
 
@@ -242,17 +249,16 @@ void MainMenu::bringEntryToFront(int index) {
 }
 
 void MainMenu::showHelp() {
-    services_.platform.message(this,
-                               QStringLiteral("Report Software Problems to: ") + kSupportAddress,
-                               QStringLiteral("Program Information"));
+    services_.platform.message(this, tr("Report Software Problems to: ") + kSupportAddress,
+                               tr("Program Information"));
 }
 
 void MainMenu::showAbout() {
     services_.platform.message(this,
-                               QStringLiteral("Zelk Sprayer Calibration Tool %1, copyright 2026 "
-                                              "Zelk. All rights reserved.")
+                               tr("Zelk Sprayer Calibration Tool %1, copyright 2026 "
+                                  "Zelk. All rights reserved.")
                                    .arg(QLatin1String(kProgramVersion)),
-                               QStringLiteral("Program Information"));
+                               tr("Program Information"));
 }
 
 void MainMenu::showLicense() {

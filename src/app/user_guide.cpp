@@ -12,7 +12,7 @@ namespace zelk {
 
 UserGuide::UserGuide(Services& services) : services_(services) {
     setObjectName(QStringLiteral("userGuide"));
-    setWindowTitle(QStringLiteral("User Guide"));
+    setWindowTitle(tr("User Guide"));
     setAccessibleName(windowTitle());
     setOpenLinks(true);
     document()->setDocumentMargin(12);
@@ -40,7 +40,7 @@ void UserGuide::keyPressEvent(QKeyEvent* event) {
 }
 
 void AddUserGuideKey(QWidget& window, ScreenRegistry& screens) {
-    auto* key = new QAction(QStringLiteral("User Guide"), &window);
+    auto* key = new QAction(UserGuide::tr("User Guide"), &window);
     key->setObjectName(QStringLiteral("userGuideKey"));
     key->setShortcut(QKeySequence::HelpContents);
     key->setShortcutContext(Qt::WindowShortcut);

@@ -27,18 +27,25 @@ namespace zelk {
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Document - Text Editor");
+constexpr const char* kUntitled = QT_TRANSLATE_NOOP("zelk::TextEditor", "Document - Text Editor");
 // Open and Save As have always titled the window differently: a space before
 // the hyphen after an opened file's name, none after a saved one.
-const QString kOpenedTitleSuffix = QStringLiteral(" - Text Editor");
-const QString kSavedAsTitleSuffix = QStringLiteral("- Text Editor");
+constexpr const char* kOpenedTitleSuffix = QT_TRANSLATE_NOOP("zelk::TextEditor", " - Text Editor");
+constexpr const char* kSavedAsTitleSuffix = QT_TRANSLATE_NOOP("zelk::TextEditor", "- Text Editor");
 // New has always asked with a question mark, Open and closing without one.
-const QString kNewSaveQuestion = QStringLiteral("Do you want to save the current document?");
-const QString kSaveQuestion = QStringLiteral("Do you want to save the current document");
-const QString kTitle = QStringLiteral("Editor");
-const QString kFindResults = QStringLiteral("Find Results");
-const QStringList kTextFilters{QStringLiteral("Text Files (*.txt)"),
-                               QStringLiteral("All Files (*)")};
+constexpr const char* kNewSaveQuestion =
+    QT_TRANSLATE_NOOP("zelk::TextEditor", "Do you want to save the current document?");
+constexpr const char* kSaveQuestion =
+    QT_TRANSLATE_NOOP("zelk::TextEditor", "Do you want to save the current document");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("zelk::TextEditor", "Editor");
+constexpr const char* kFindResults = QT_TRANSLATE_NOOP("zelk::TextEditor", "Find Results");
+constexpr const char* kTextFilter = QT_TRANSLATE_NOOP("zelk::TextEditor", "Text Files (*.txt)");
+constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("zelk::TextEditor", "All Files (*)");
+
+QStringList TextFilters() {
+    return {QCoreApplication::translate("zelk::TextEditor", kTextFilter),
+            QCoreApplication::translate("zelk::TextEditor", kAllFilesFilter)};
+}
 
 // The toolbar's height; the box's corner and the resize rule count from the
 // top of the window's inner area, the toolbar included.
@@ -92,13 +99,13 @@ std::optional<QFont> SelectionFace(const QTextEdit& box) {
 
 TextEditor::TextEditor(Services& services) : services_(services) {
     setObjectName(QStringLiteral("frmTxtEditor"));
-    setWindowTitle(kUntitled);
+    setWindowTitle(tr(kUntitled));
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
     documentBox_ = new DocumentBox(client);
     documentBox_->setObjectName(QStringLiteral("rtf"));
-    documentBox_->setAccessibleName(QStringLiteral("Document"));
+    documentBox_->setAccessibleName(tr("Document"));
     connect(documentBox_, &DocumentBox::refused, this, &TextEditor::refuseTall);
     // The box's corner and the rule count from under the menu bar; the
     // toolbar stands above this area.
@@ -130,31 +137,30 @@ QAction* TextEditor::makeAction(const char* name, const QString& text, Slot slot
 }
 
 void TextEditor::setupFileActions() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* menu = menuBar()->addMenu(tr("&File"));
     menu->setObjectName(QStringLiteral("mnuFile"));
-    newAction_ = makeAction("mnuNew", QStringLiteral("&New"), &TextEditor::newDocument);
+    newAction_ = makeAction("mnuNew", tr("&New"), &TextEditor::newDocument);
     newAction_->setShortcuts(StandardKeys(QKeySequence::New));
-    openAction_ = makeAction("mnuOpen", QStringLiteral("&Open"), &TextEditor::openDocument);
+    openAction_ = makeAction("mnuOpen", tr("&Open"), &TextEditor::openDocument);
     openAction_->setShortcuts(StandardKeys(QKeySequence::Open));
-    saveAction_ = makeAction("mnuSave", QStringLiteral("&Save"), &TextEditor::save);
+    saveAction_ = makeAction("mnuSave", tr("&Save"), &TextEditor::save);
     saveAction_->setShortcuts(StandardKeys(QKeySequence::Save));
-    QAction* saveAs = makeAction("mnuSaveAs", QStringLiteral("Save As"), &TextEditor::saveAs);
+    QAction* saveAs = makeAction("mnuSaveAs", tr("Save As"), &TextEditor::saveAs);
     // Only some desktops bind Save As; the key their programs use.
     saveAs->setShortcuts(
         StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    menu->addActions(
-        {newAction_, openAction_, saveAction_, saveAs,
-         makeAction("mnuExportPdf", QStringLiteral("Export &PDF…"), &TextEditor::exportPdf),
-         makeAction("mnuExit", QStringLiteral("&Exit"), &QWidget::close)});
+    menu->addActions({newAction_, openAction_, saveAction_, saveAs,
+                      makeAction("mnuExportPdf", tr("Export &PDF…"), &TextEditor::exportPdf),
+                      makeAction("mnuExit", tr("&Exit"), &QWidget::close)});
 }
 
 void TextEditor::setupEditActions() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* menu = menuBar()->addMenu(tr("&Edit"));
     menu->setObjectName(QStringLiteral("mnuEdit"));
     // Cut, Copy and Paste take the box's own keys.
-    cutAction_ = makeAction("mnuCut", QStringLiteral("Cut"), &TextEditor::cut);
-    copyAction_ = makeAction("mnuCopy", QStringLiteral("Copy"), &TextEditor::copy);
-    pasteAction_ = makeAction("mnuPaste", QStringLiteral("Paste"), &TextEditor::paste);
+    cutAction_ = makeAction("mnuCut", tr("Cut"), &TextEditor::cut);
+    copyAction_ = makeAction("mnuCopy", tr("Copy"), &TextEditor::copy);
+    pasteAction_ = makeAction("mnuPaste", tr("Paste"), &TextEditor::paste);
     menu->addActions({cutAction_, copyAction_, pasteAction_});
     // The toolbar shows the same three actions and is never disabled: the
     // menu's state holds only while the menu is open.
@@ -162,11 +168,9 @@ void TextEditor::setupEditActions() {
     connect(menu, &QMenu::aboutToHide, this, &TextEditor::enableEditItems);
 
     menu->addSeparator();
-    QAction* undo =
-        makeAction("undoItem", QStringLiteral("Undo"), [this] { documentBox_->undoStep(); });
+    QAction* undo = makeAction("undoItem", tr("Undo"), [this] { documentBox_->undoStep(); });
     undo->setShortcuts(StandardKeys(QKeySequence::Undo));
-    QAction* redo =
-        makeAction("redoItem", QStringLiteral("Redo"), [this] { documentBox_->redoStep(); });
+    QAction* redo = makeAction("redoItem", tr("Redo"), [this] { documentBox_->redoStep(); });
     redo->setShortcuts(StandardKeys(QKeySequence::Redo));
     const QTextDocument* document = documentBox_->document();
     undo->setEnabled(document->isUndoAvailable());
@@ -176,8 +180,7 @@ void TextEditor::setupEditActions() {
     menu->addActions({undo, redo});
 
     menu->addSeparator();
-    QAction* findNext =
-        makeAction("findNextItem", QStringLiteral("Find Next"), &TextEditor::findNext);
+    QAction* findNext = makeAction("findNextItem", tr("Find Next"), &TextEditor::findNext);
     findNext->setShortcuts(StandardKeys(QKeySequence::FindNext));
     menu->addAction(findNext);
 
@@ -189,7 +192,7 @@ void TextEditor::setupEditActions() {
 }
 
 void TextEditor::setupViewActions() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* menu = menuBar()->addMenu(tr("&View"));
     menu->setObjectName(QStringLiteral("mnuView"));
     const struct {
         const char* name;
@@ -197,29 +200,27 @@ void TextEditor::setupViewActions() {
         QColor color;
         Qt::Key key;
     } backgrounds[] = {
-        {"mnuWhiteBackground", "&White Background", QColor(255, 255, 255), Qt::Key_W},
-        {"mnuRedBackground", "&Red Background", QColor(255, 0, 0), Qt::Key_R},
-        {"mnuBlueBackground", "&Blue Background", QColor(0, 0, 255), Qt::Key_L},
+        {"mnuWhiteBackground", QT_TR_NOOP("&White Background"), QColor(255, 255, 255), Qt::Key_W},
+        {"mnuRedBackground", QT_TR_NOOP("&Red Background"), QColor(255, 0, 0), Qt::Key_R},
+        {"mnuBlueBackground", QT_TR_NOOP("&Blue Background"), QColor(0, 0, 255), Qt::Key_L},
     };
     for (const auto& b : backgrounds) {
         const QColor color = b.color;
-        QAction* action = makeAction(b.name, QString::fromLatin1(b.text),
-                                     [this, color] { setBackground(color); });
+        QAction* action = makeAction(b.name, tr(b.text), [this, color] { setBackground(color); });
         action->setShortcut(QKeySequence(Qt::CTRL | b.key));
         menu->addAction(action);
     }
 }
 
 void TextEditor::setupFontActions() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Font"));
+    QMenu* menu = menuBar()->addMenu(tr("&Font"));
     menu->setObjectName(QStringLiteral("mnuFont"));
-    menu->addActions(
-        {makeAction("mnuFontSize", QStringLiteral("Font Size"), &TextEditor::chooseFont),
-         makeAction("mnuFontColor", QStringLiteral("Font Color"), &TextEditor::chooseFontColor)});
+    menu->addActions({makeAction("mnuFontSize", tr("Font Size"), &TextEditor::chooseFont),
+                      makeAction("mnuFontColor", tr("Font Color"), &TextEditor::chooseFontColor)});
 }
 
 void TextEditor::setupToolbar() {
-    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_ = addToolBar(tr("Toolbar"));
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
@@ -244,22 +245,22 @@ void TextEditor::setupToolbar() {
         const char* name; // for screen readers; the buttons show no caption or tip
         bool separatorAfter;
     } buttons[] = {
-        {newAction_, "tlbNew", icons::Kind::New, "New", false},
-        {openAction_, "tlbOpen", icons::Kind::Open, "Open", false},
-        {saveAction_, "tlbSave", icons::Kind::Save, "Save", true},
-        {cutAction_, "tlbCut", icons::Kind::Cut, "Cut", false},
-        {copyAction_, "tlbCopy", icons::Kind::Copy, "Copy", false},
-        {pasteAction_, "tlbPaste", icons::Kind::Paste, "Paste", true},
+        {newAction_, "tlbNew", icons::Kind::New, QT_TR_NOOP("New"), false},
+        {openAction_, "tlbOpen", icons::Kind::Open, QT_TR_NOOP("Open"), false},
+        {saveAction_, "tlbSave", icons::Kind::Save, QT_TR_NOOP("Save"), true},
+        {cutAction_, "tlbCut", icons::Kind::Cut, QT_TR_NOOP("Cut"), false},
+        {copyAction_, "tlbCopy", icons::Kind::Copy, QT_TR_NOOP("Copy"), false},
+        {pasteAction_, "tlbPaste", icons::Kind::Paste, QT_TR_NOOP("Paste"), true},
         {keyed("tlbPrint", &TextEditor::print, QKeySequence::Print), "tlbPrint", icons::Kind::Print,
-         "Print", true},
+         QT_TR_NOOP("Print"), true},
         {keyed("tlbBold", &TextEditor::makeBold, QKeySequence::Bold), "tlbBold", icons::Kind::Bold,
-         "Bold", false},
+         QT_TR_NOOP("Bold"), false},
         {keyed("tlbItalic", &TextEditor::makeItalic, QKeySequence::Italic), "tlbItalic",
-         icons::Kind::Italic, "Italic", false},
+         icons::Kind::Italic, QT_TR_NOOP("Italic"), false},
         {keyed("tlbUnderline", &TextEditor::makeUnderline, QKeySequence::Underline), "tlbUnderline",
-         icons::Kind::Underline, "Underline", true},
+         icons::Kind::Underline, QT_TR_NOOP("Underline"), true},
         {keyed("tlbFind", &TextEditor::find, QKeySequence::Find), "tlbFind", icons::Kind::Find,
-         "Find", false},
+         QT_TR_NOOP("Find"), false},
     };
     for (const Button& b : buttons) {
         b.action->setIcon(icons::ForToolbar(b.picture));
@@ -267,7 +268,7 @@ void TextEditor::setupToolbar() {
         toolbar_->addAction(b.action);
         QWidget* button = toolbar_->widgetForAction(b.action);
         button->setObjectName(QString::fromLatin1(b.key));
-        button->setAccessibleName(QString::fromLatin1(b.name));
+        button->setAccessibleName(tr(b.name));
         // A button takes its action's text as its tip at every change of
         // the action; the buttons show none.
         button->setToolTip(QString());
@@ -290,13 +291,13 @@ void TextEditor::insertAfterSelection(const QString& text) {
 void TextEditor::refuseTall(DocumentHeightGuard::Verdict verdict) {
     const QString text =
         verdict == DocumentHeightGuard::Verdict::ParagraphTooTall
-            ? QStringLiteral("This would make a paragraph too tall for the editor to lay out. "
-                             "Choose a smaller font, widen the window or break the text into "
-                             "shorter paragraphs.")
-            : QStringLiteral("This would make the document too tall for the editor to lay out. "
-                             "Choose a smaller font, widen the window or make the document "
-                             "shorter.");
-    services_.platform.message(this, text, kTitle, Platform::Icon::Warning);
+            ? tr("This would make a paragraph too tall for the editor to lay out. "
+                 "Choose a smaller font, widen the window or break the text into "
+                 "shorter paragraphs.")
+            : tr("This would make the document too tall for the editor to lay out. "
+                 "Choose a smaller font, widen the window or make the document "
+                 "shorter.");
+    services_.platform.message(this, text, tr(kTitle), Platform::Icon::Warning);
 }
 
 void TextEditor::showEditor() {
@@ -311,25 +312,23 @@ QString TextEditor::documentText() const {
     return DocumentBox::withLineFeeds(documentBox_->document()->toRawText());
 }
 
-void TextEditor::fileError(const QString& path, const QString& what, const QString& reason) {
-    services_.platform.message(this,
-                               QStringLiteral("The file %1 could not be %2: %3")
-                                   .arg(QDir::toNativeSeparators(path), what, reason),
-                               kTitle, Platform::Icon::Warning);
+void TextEditor::fileError(const QString& path, const QString& sentence, const QString& reason) {
+    services_.platform.message(this, sentence.arg(QDir::toNativeSeparators(path), reason),
+                               tr(kTitle), Platform::Icon::Warning);
 }
 
 bool TextEditor::writeTo(const QString& path, const QByteArray& bytes) {
     QString error;
     if (services_.platform.writeFile(path, bytes, error))
         return true;
-    fileError(path, QStringLiteral("saved"), error);
+    fileError(path, tr("The file %1 could not be saved: %2"), error);
     return false;
 }
 
 bool TextEditor::maybeSave(const QString& question, SaveTo target) {
     if (!isModified())
         return true;
-    switch (services_.platform.askYesNoCancel(this, question, kTitle)) {
+    switch (services_.platform.askYesNoCancel(this, question, tr(kTitle))) {
     case Platform::Answer::Yes:
         return target == SaveTo::NewFile ? saveAs() : save();
     case Platform::Answer::No:
@@ -341,13 +340,13 @@ bool TextEditor::maybeSave(const QString& question, SaveTo target) {
 
 void TextEditor::setCurrentFile(const QString& path, const QString& titleSuffix) {
     currentFileName_ = path;
-    setWindowTitle(path.isEmpty() ? kUntitled : path + titleSuffix);
+    setWindowTitle(path.isEmpty() ? tr(kUntitled) : path + titleSuffix);
     documentBox_->document()->setModified(false);
 }
 
 void TextEditor::newDocument() {
     // New always asks where, even for a document that has a file.
-    if (!maybeSave(kNewSaveQuestion, SaveTo::NewFile))
+    if (!maybeSave(tr(kNewSaveQuestion), SaveTo::NewFile))
         return;
     documentBox_->clear();
     documentBox_->guard().startHistory();
@@ -356,15 +355,15 @@ void TextEditor::newDocument() {
 }
 
 void TextEditor::openDocument() {
-    if (!maybeSave(kSaveQuestion, SaveTo::CurrentFile))
+    if (!maybeSave(tr(kSaveQuestion), SaveTo::CurrentFile))
         return;
-    const std::optional<QString> path = services_.platform.openFileName(this, kTextFilters);
+    const std::optional<QString> path = services_.platform.openFileName(this, TextFilters());
     if (!path)
         return;
     QString error;
     const std::optional<QByteArray> bytes = services_.platform.readFile(*path, error);
     if (!bytes) {
-        fileError(*path, QStringLiteral("opened"), error);
+        fileError(*path, tr("The file %1 could not be opened: %2"), error);
         return;
     }
     const std::string text = textfile::Decode(
@@ -372,14 +371,14 @@ void TextEditor::openDocument() {
     const QString content = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     switch (documentBox_->guard().file(content)) {
     case DocumentHeightGuard::Verdict::ParagraphTooTall:
-        fileError(*path, QStringLiteral("opened"),
-                  QStringLiteral("it has a paragraph too long for the editor to lay out at this "
-                                 "window's width."));
+        fileError(*path, tr("The file %1 could not be opened: %2"),
+                  tr("it has a paragraph too long for the editor to lay out at this "
+                     "window's width."));
         return;
     case DocumentHeightGuard::Verdict::DocumentTooTall:
-        fileError(*path, QStringLiteral("opened"),
-                  QStringLiteral("it is too long for the editor to lay out at this window's "
-                                 "width."));
+        fileError(*path, tr("The file %1 could not be opened: %2"),
+                  tr("it is too long for the editor to lay out at this window's "
+                     "width."));
         return;
     case DocumentHeightGuard::Verdict::Fits:
         break;
@@ -395,7 +394,7 @@ void TextEditor::openDocument() {
     documentBox_->setPlainText(content);
     documentBox_->guard().startHistory();
     documentBox_->setCurrentCharFormat(QTextCharFormat());
-    setCurrentFile(*path, kOpenedTitleSuffix);
+    setCurrentFile(*path, tr(kOpenedTitleSuffix));
 }
 
 bool TextEditor::writeDocument(const QString& path) {
@@ -417,10 +416,10 @@ bool TextEditor::save() {
 
 bool TextEditor::saveAs() {
     const std::optional<QString> path =
-        services_.platform.saveFileName(this, currentFileName_, kTextFilters);
+        services_.platform.saveFileName(this, currentFileName_, TextFilters());
     if (!path || !writeDocument(*path))
         return false;
-    setCurrentFile(*path, kSavedAsTitleSuffix);
+    setCurrentFile(*path, tr(kSavedAsTitleSuffix));
     return true;
 }
 
@@ -429,7 +428,7 @@ bool TextEditor::saveAs() {
 // chose as every other file does, so a failure names the file and why.
 void TextEditor::exportPdf() {
     const std::optional<QString> path = services_.platform.saveFileName(
-        this, QString(), {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
+        this, QString(), {tr("PDF Files (*.pdf)"), tr("All Files (*)")});
     if (!path)
         return;
     QTemporaryDir scratch;
@@ -440,15 +439,15 @@ void TextEditor::exportPdf() {
     documentBox_->document()->print(&printer);
     QFile pdf(printed);
     if (!scratch.isValid() || !pdf.open(QIODevice::ReadOnly)) {
-        fileError(*path, QStringLiteral("saved"),
-                  QStringLiteral("the PDF could not be made: %1").arg(pdf.errorString()));
+        fileError(*path, tr("The file %1 could not be saved: %2"),
+                  tr("the PDF could not be made: %1").arg(pdf.errorString()));
         return;
     }
     writeTo(*path, pdf.readAll());
 }
 
 void TextEditor::closeEvent(QCloseEvent* event) {
-    if (!maybeSave(kSaveQuestion, SaveTo::CurrentFile)) {
+    if (!maybeSave(tr(kSaveQuestion), SaveTo::CurrentFile)) {
         event->ignore();
         return;
     }
@@ -544,8 +543,8 @@ void TextEditor::makeUnderline() {
 // and every embedded object is one character in both. A case-insensitive
 // match is as long as the answer, so the answer's length is the selection's.
 void TextEditor::find() {
-    const QString answer = services_.platform.prompt(this, QStringLiteral("Find what?"),
-                                                     QStringLiteral("Enter search String"));
+    const QString answer =
+        services_.platform.prompt(this, tr("Find what?"), tr("Enter search String"));
     lastFindAnswer_ = answer;
     const QString text = documentText();
     const qsizetype found = text.indexOf(answer, 0, Qt::CaseInsensitive);
@@ -575,9 +574,8 @@ void TextEditor::findNext() {
         return;
     }
     selectFound(found, lastFindAnswer_.size());
-    services_.platform.message(this,
-                               QStringLiteral("No further match: found again from the start."),
-                               kFindResults, Platform::Icon::Information);
+    services_.platform.message(this, tr("No further match: found again from the start."),
+                               tr(kFindResults), Platform::Icon::Information);
 }
 
 void TextEditor::selectFound(qsizetype position, qsizetype length) {
@@ -589,7 +587,7 @@ void TextEditor::selectFound(qsizetype position, qsizetype length) {
 }
 
 void TextEditor::notFound() {
-    services_.platform.message(this, QStringLiteral("Search string not found"), kFindResults,
+    services_.platform.message(this, tr("Search string not found"), tr(kFindResults),
                                Platform::Icon::Information);
 }
 

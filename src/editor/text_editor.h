@@ -92,7 +92,7 @@ private:
     // Each names the file and the reason when the write fails.
     bool writeTo(const QString& path, const QByteArray& bytes);
     bool writeDocument(const QString& path);
-    void fileError(const QString& path, const QString& what, const QString& reason);
+    void fileError(const QString& path, const QString& sentence, const QString& reason);
     void setBackground(const QColor& color);
     void refuseTall(DocumentHeightGuard::Verdict verdict);
 

@@ -109,18 +109,18 @@ constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 constexpr qint64 kReadPiece = qint64(1024) * 1024;
 
 QString TooLarge() {
-    return QStringLiteral("The file is larger than 64 MiB.");
+    return QtPlatform::tr("The file is larger than 64 MiB.");
 }
 
 // The checks shared by reading and writing: a folder, a device or a pipe is
 // never a document (reading one could block or never end).
 bool IsDocumentPath(const QFileInfo& info, QString& error) {
     if (info.isDir()) {
-        error = QStringLiteral("It is a folder, not a file.");
+        error = QtPlatform::tr("It is a folder, not a file.");
         return false;
     }
     if (info.exists() && !info.isFile()) {
-        error = QStringLiteral("It is not a regular file.");
+        error = QtPlatform::tr("It is not a regular file.");
         return false;
     }
     return true;
@@ -189,7 +189,7 @@ QString QtPlatform::prompt(QWidget* parent, const QString& label, const QString&
 // under every desktop and in tests, and keep nothing for the next run.
 std::optional<QString> QtPlatform::openFileName(QWidget* parent, const QStringList& filters) {
     KeepNoDialogState();
-    QFileDialog dialog(parent, QStringLiteral("Open"));
+    QFileDialog dialog(parent, tr("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -202,7 +202,7 @@ std::optional<QString> QtPlatform::openFileName(QWidget* parent, const QStringLi
 std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const QString& preset,
                                                 const QStringList& filters) {
     KeepNoDialogState();
-    QFileDialog dialog(parent, QStringLiteral("Save As"));
+    QFileDialog dialog(parent, tr("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -224,8 +224,8 @@ std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const QString& 
 
 std::optional<QColor> QtPlatform::color(QWidget* parent, const QColor& initial) {
     KeepNoDialogState();
-    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Color"),
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, tr("Color"), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -233,8 +233,8 @@ std::optional<QColor> QtPlatform::color(QWidget* parent, const QColor& initial) 
 
 std::optional<QFont> QtPlatform::font(QWidget* parent, const QFont& initial) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Font"),
-                                              QFontDialog::DontUseNativeDialog);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, initial, parent, tr("Font"), QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     return chosen;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -68,6 +69,8 @@ QString FilterExtension(const QString& filter);
 
 // Qt's standard dialogs, QClipboard and QSaveFile.
 class QtPlatform : public Platform {
+    Q_DECLARE_TR_FUNCTIONS(QtPlatform)
+
 public:
     void message(QWidget* parent, const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& title) override;

@@ -56,14 +56,14 @@ void styleResult(QLabel* result) {
 // formula box with the drawings to its right.
 AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("frmArea"));
-    setWindowTitle(QStringLiteral("Area - Metric"));
+    setWindowTitle(tr("Area - Metric"));
     const double scale = ui::FontScale(font());
     const auto at = [scale](int twips) { return ui::px(twips, scale); };
 
     shapeList_ = new QComboBox(this);
     shapeList_->setObjectName(QStringLiteral("DropShape"));
-    shapeList_->setAccessibleName(QStringLiteral("Shape"));
-    shapeList_->setPlaceholderText(QStringLiteral("Select Shape"));
+    shapeList_->setAccessibleName(tr("Shape"));
+    shapeList_->setPlaceholderText(tr("Select Shape"));
     shapeList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* grid = new QGridLayout;
@@ -85,9 +85,9 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
         grid->setRowMinimumHeight(2 + i, dimensionFields_[i]->sizeHint().height());
     }
 
-    auto* label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Area in Sq meters"));
+    auto* label2 = makeLabel(QStringLiteral("Label2"), tr("Area in Sq meters"));
     squareMetersResult_ = makeLabel(QStringLiteral("txtArea"), QString());
-    auto* label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Area in hectares"));
+    auto* label3 = makeLabel(QStringLiteral("Label3"), tr("Area in hectares"));
     hectaresResult_ = makeLabel(QStringLiteral("txtAcres"), QString());
     for (QLabel* result : {squareMetersResult_, hectaresResult_}) {
         styleResult(result);
@@ -99,7 +99,7 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     hectaresResult_->setAccessibleName(label3->text());
     rememberLabels({squareMetersResult_, hectaresResult_});
 
-    auto* calculate = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    auto* calculate = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     calculate->setMinimumWidth(ui::px(1215));
     setDefaultButton(calculate);
 

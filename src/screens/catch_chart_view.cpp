@@ -34,9 +34,9 @@ QString Qs(const std::string& s) {
 const char* WearText(Wear wear) {
     switch (wear) {
     case Wear::Worn:
-        return "Worn";
+        return QT_TRANSLATE_NOOP("zelk::CatchChartView", "Worn");
     case Wear::Check:
-        return "Check";
+        return QT_TRANSLATE_NOOP("zelk::CatchChartView", "Check");
     case Wear::NotChecked:
     case Wear::Fine:
         break;
@@ -48,7 +48,7 @@ const char* WearText(Wear wear) {
 
 CatchChartView::CatchChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("catchChart"));
-    setAccessibleName(QStringLiteral("Catch test chart"));
+    setAccessibleName(tr("Catch test chart"));
     setAccessibleDescription(Qs(ChartDescription(model_)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -106,8 +106,7 @@ QStringList CatchChartView::axisLabels() const {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const Axis scale = axis();
     for (int i = 0; scale.bottom + i * scale.step <= scale.top + scale.step / 2; ++i)
-        labels << QStringLiteral("%1 ml").arg(
-            locale.toString(scale.bottom + i * scale.step, 'g', 10));
+        labels << tr("%1 ml").arg(locale.toString(scale.bottom + i * scale.step, 'g', 10));
     return labels;
 }
 
@@ -131,8 +130,7 @@ void CatchChartView::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (model_.bars.empty()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter,
-                         QStringLiteral("Press Calculate to draw the catch test."));
+        painter.drawText(rect(), Qt::AlignCenter, tr("Press Calculate to draw the catch test."));
         return;
     }
 
@@ -166,11 +164,10 @@ void CatchChartView::paintEvent(QPaintEvent*) {
                          Qt::AlignVCenter, caption);
         x += swatch + 4 + fm.horizontalAdvance(caption) + 16;
     };
-    legend(
-        bandColour(),
-        QStringLiteral("Allowed %1 to %2 ml").arg(Qs(model_.minimumText), Qs(model_.maximumText)));
-    legend(text, QStringLiteral("Average %1 ml").arg(Qs(model_.averageText)), true);
-    legend(QColor::fromRgb(kOutsideBar), QStringLiteral("Outside the band"));
+    legend(bandColour(),
+           tr("Allowed %1 to %2 ml").arg(Qs(model_.minimumText), Qs(model_.maximumText)));
+    legend(text, tr("Average %1 ml").arg(Qs(model_.averageText)), true);
+    legend(QColor::fromRgb(kOutsideBar), tr("Outside the band"));
 
     // The band, under everything else.
     const QRect band(QPoint(plot.left(), y(bandHigh)), QPoint(plot.right(), y(bandLow)));
@@ -231,7 +228,7 @@ void CatchChartView::paintEvent(QPaintEvent*) {
             painter.setPen(QColor::fromRgb(kWearMark));
             painter.drawText(
                 QRect(left - slot / 4, plot.bottom() + 2 + line, slot + slot / 2, line),
-                Qt::AlignHCenter, QString::fromLatin1(wear));
+                Qt::AlignHCenter, tr(wear));
             painter.setFont(font());
         }
     }

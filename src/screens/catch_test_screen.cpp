@@ -54,34 +54,28 @@ QString NozzleFieldName(int nozzle) {
 
 CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Nozzle"));
-    setWindowTitle(QStringLiteral("Nozzle Uniformity Calculator - Metric"));
+    setWindowTitle(tr("Nozzle Uniformity Calculator - Metric"));
 
     // The three entries, each a caption with its hint under it.
-    const auto variation =
-        makeCaptionedEntry(QStringLiteral("Label2(1)"),
-                           QStringLiteral("Enter Variation  Percentage"), QStringLiteral("Text16"));
-    auto* variationHint =
-        makeLabel(QStringLiteral("Label6(0)"), QStringLiteral("(Standard: 5 to 10 Percent)"));
-    const auto catchTime = makeCaptionedEntry(QStringLiteral("Label3(0)"),
-                                              QStringLiteral("Enter Catch Time In Seconds"),
-                                              QStringLiteral("Text17(0)"));
-    auto* timeHint =
-        makeLabel(QStringLiteral("Label6(1)"), QStringLiteral("(Standard: 20 to 60 Seconds)"));
-    const auto pressure =
-        makeCaptionedEntry(QStringLiteral("Label3(1)"), QStringLiteral("Enter Pressure "),
-                           QStringLiteral("Text17(1)"));
-    auto* pressureHint =
-        makeLabel(QStringLiteral("Label6(3)"), QStringLiteral("(From Nozzle Spec Sheet)"));
+    const auto variation = makeCaptionedEntry(
+        QStringLiteral("Label2(1)"), tr("Enter Variation  Percentage"), QStringLiteral("Text16"));
+    auto* variationHint = makeLabel(QStringLiteral("Label6(0)"), tr("(Standard: 5 to 10 Percent)"));
+    const auto catchTime =
+        makeCaptionedEntry(QStringLiteral("Label3(0)"), tr("Enter Catch Time In Seconds"),
+                           QStringLiteral("Text17(0)"));
+    auto* timeHint = makeLabel(QStringLiteral("Label6(1)"), tr("(Standard: 20 to 60 Seconds)"));
+    const auto pressure = makeCaptionedEntry(QStringLiteral("Label3(1)"), tr("Enter Pressure "),
+                                             QStringLiteral("Text17(1)"));
+    auto* pressureHint = makeLabel(QStringLiteral("Label6(3)"), tr("(From Nozzle Spec Sheet)"));
 
     const Captioned results[] = {
-        makeCaptionedResult(QStringLiteral("Label2(0)"),
-                            QStringLiteral("Average Output  (In Milliliters)"),
+        makeCaptionedResult(QStringLiteral("Label2(0)"), tr("Average Output  (In Milliliters)"),
                             QStringLiteral("Text13")),
-        makeCaptionedResult(QStringLiteral("Label4"), QStringLiteral("Minimum Allowable"),
+        makeCaptionedResult(QStringLiteral("Label4"), tr("Minimum Allowable"),
                             QStringLiteral("Text14")),
-        makeCaptionedResult(QStringLiteral("Label5"), QStringLiteral("Maximum Allowable"),
+        makeCaptionedResult(QStringLiteral("Label5"), tr("Maximum Allowable"),
                             QStringLiteral("Text15")),
-        makeCaptionedResult(QStringLiteral("Label8"), QStringLiteral("l/min Per Nozzle"),
+        makeCaptionedResult(QStringLiteral("Label8"), tr("l/min Per Nozzle"),
                             QStringLiteral("Text18"))};
     variationField_ = variation.field;
     catchTimeField_ = catchTime.field;
@@ -94,14 +88,12 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
                 {"catch time", catchTimeField_},
                 {"pressure", pressureField_}});
 
-    auto* gridHeading =
-        makeLabel(QStringLiteral("Label7"),
-                  QStringLiteral("Enter amount For Each Nozzle from Nozzle Catch Test "));
+    auto* gridHeading = makeLabel(QStringLiteral("Label7"),
+                                  tr("Enter amount For Each Nozzle from Nozzle Catch Test "));
     QFont headingFont = gridHeading->font();
     headingFont.setBold(true);
     gridHeading->setFont(headingFont);
-    auto* gridHint =
-        makeLabel(QStringLiteral("Label6(2)"), QStringLiteral("(Milliliters Caught per Nozzle)"));
+    auto* gridHint = makeLabel(QStringLiteral("Label6(2)"), tr("(Milliliters Caught per Nozzle)"));
 
     auto* entriesGrid = new QGridLayout;
     entriesGrid->setHorizontalSpacing(12);
@@ -144,8 +136,8 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     nozzleGrid->setVerticalSpacing(4);
     for (int i = 0; i < kNozzleCount; ++i) {
         const int nozzle = i + 1;
-        const auto entry = makeCaptionedEntry(
-            indexed("Label1", i), QStringLiteral("Nozzle %1").arg(nozzle), NozzleFieldName(nozzle));
+        const auto entry = makeCaptionedEntry(indexed("Label1", i), tr("Nozzle %1").arg(nozzle),
+                                              NozzleFieldName(nozzle));
         nozzleFields_[i] = entry.field;
         bindInputs({{"nozzle " + std::to_string(nozzle), entry.field}});
         nozzleFields_[i]->setFixedWidth(ui::px(1095));
@@ -153,8 +145,8 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
         auto* spot = new QWidget(this);
         auto* stack = new QGridLayout(spot);
         stack->setContentsMargins(0, 0, 0, 0);
-        lowMarks_[i] = makeMark(spot, indexed("Low1", i), QStringLiteral("Low"));
-        highMarks_[i] = makeMark(spot, indexed("High1", i), QStringLiteral("High"));
+        lowMarks_[i] = makeMark(spot, indexed("Low1", i), tr("Low"));
+        highMarks_[i] = makeMark(spot, indexed("High1", i), tr("High"));
         rememberLabels({lowMarks_[i], highMarks_[i]});
         stack->addWidget(lowMarks_[i], 0, 0);
         stack->addWidget(highMarks_[i], 0, 0);
@@ -170,21 +162,20 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     nozzleGrid->setColumnMinimumWidth(3, 40);
     nozzleGrid->setColumnStretch(7, 1);
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
-    auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
+    auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
     // The chart under the nozzles; the wear check beside the two buttons,
     // where the focus goes after them.
     chart_ = new CatchChartView(this);
     wearSummary_ = makeLabel(QStringLiteral("wearSummary"), QString());
     wearSummary_->setWordWrap(true);
     rememberLabels({wearSummary_});
-    auto* sizeCaption =
-        makeLabel(QStringLiteral("nozzleSizeCaption"), QStringLiteral("Nozzle size"));
+    auto* sizeCaption = makeLabel(QStringLiteral("nozzleSizeCaption"), tr("Nozzle size"));
     sizeBox_ = new QComboBox(this);
     sizeBox_->setObjectName(QStringLiteral("nozzleSize"));
     sizeBox_->setAccessibleName(sizeCaption->text());
-    sizeBox_->addItem(QStringLiteral("Not set"));
+    sizeBox_->addItem(tr("Not set"));
     const int swatch = sizeBox_->fontMetrics().height() - 2;
     // The box is as wide as its widest item only when it knows how large
     // the swatches are.
@@ -196,9 +187,9 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
                 QLatin1String(kNozzleSizes[i].name.data(), kNozzleSizes[i].name.size()),
                 QLatin1String(kNozzleSizes[i].colour.data(), kNozzleSizes[i].colour.size())));
     sizeCaption->setBuddy(sizeBox_);
-    const auto wearLimit = makeCaptionedEntry(
-        QStringLiteral("wearLimitCaption"), QStringLiteral("Wear limit (%)"),
-        QStringLiteral("wearLimit"), QStringLiteral("How far a nozzle may flow from a new one"));
+    const auto wearLimit = makeCaptionedEntry(QStringLiteral("wearLimitCaption"),
+                                              tr("Wear limit (%)"), QStringLiteral("wearLimit"),
+                                              tr("How far a nozzle may flow from a new one"));
     wearLimitField_ = wearLimit.field;
     bindInputs({{"wear limit", wearLimitField_}});
     wearLimitField_->setText(QStringLiteral("10"));
@@ -206,7 +197,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     wearLimitField_->setFixedWidth(
         wearLimitField_->minimumSizeHint().width() +
         wearLimitField_->fontMetrics().horizontalAdvance(QStringLiteral("00.0")));
-    auto* copyButton = makeButton(QStringLiteral("copyChart"), QStringLiteral("Copy Chart"));
+    auto* copyButton = makeButton(QStringLiteral("copyChart"), tr("Copy Chart"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculateButton);
@@ -399,9 +390,8 @@ void CatchTestScreen::drawChart() {
 
 void CatchTestScreen::copyChart() {
     if (chart_->model().bars.empty()) {
-        services_.platform.message(this,
-                                   QStringLiteral("Press Calculate first: the chart is empty."),
-                                   QStringLiteral("Copy Chart"));
+        services_.platform.message(this, tr("Press Calculate first: the chart is empty."),
+                                   tr("Copy Chart"));
         return;
     }
     services_.platform.setClipboardImage(chart_->grab().toImage());

@@ -36,20 +36,20 @@ void FitWidthTo(QWidget* field, const QString& sample) {
 
 InfoScreen::InfoScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("FrmInfo"));
-    setWindowTitle(QStringLiteral("Infomation - Metric"));
+    setWindowTitle(tr("Infomation - Metric"));
 
-    auto* heading = makeHeading(QStringLiteral("Label9"),
-                                QStringLiteral("Enter Information for Printed report"));
+    auto* heading =
+        makeHeading(QStringLiteral("Label9"), tr("Enter Information for Printed report"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
     int row = 0;
     // A caption on the left, its field (or fields) on the right.
-    const auto addRow = [&](const char* labelName, const char* caption, QWidget* field,
+    const auto addRow = [&](const char* labelName, const QString& caption, QWidget* field,
                             QLayout* fields = nullptr,
                             Qt::Alignment captionAlignment = Qt::AlignVCenter) {
-        auto* label = makeLabel(QLatin1String(labelName), QLatin1String(caption));
+        auto* label = makeLabel(QLatin1String(labelName), caption);
         label->setBuddy(field);
         field->setAccessibleName(label->text());
         if (fields)
@@ -87,27 +87,27 @@ InfoScreen::InfoScreen(Services& services) : ScreenWindow(services) {
     // Tab leaves the notes like every other field; Enter still breaks lines.
     notesBox_->setTabChangesFocus(true);
 
-    addRow("Label1", "Company Name", companyField_);
-    addRow("Label2", "Address 1", address1Field_);
-    addRow("Label3", "Address 2", address2Field_);
-    addRow("Label5", "City", cityField_);
+    addRow("Label1", tr("Company Name"), companyField_);
+    addRow("Label2", tr("Address 1"), address1Field_);
+    addRow("Label3", tr("Address 2"), address2Field_);
+    addRow("Label5", tr("City"), cityField_);
     auto* stateRow = new QHBoxLayout;
     stateRow->setSpacing(12);
     stateRow->addWidget(stateField_);
-    auto* postal = makeLabel(QStringLiteral("Label6"), QStringLiteral("Postal Code"));
+    auto* postal = makeLabel(QStringLiteral("Label6"), tr("Postal Code"));
     postal->setBuddy(postalCodeField_);
     postalCodeField_->setAccessibleName(postal->text());
     stateRow->addWidget(postal);
     stateRow->addWidget(postalCodeField_);
     stateRow->addStretch();
-    addRow("Label4", "State", stateField_, stateRow);
-    addRow("Label8", "Phone Number", phoneField_);
-    addRow("LblDate", "Date", dateField_);
-    addRow("Label10", "Applicator Name", applicatorField_);
-    addRow("Label11", "License No", licenseNumberField_);
-    addRow("Label7", "Product", productField_);
+    addRow("Label4", tr("State"), stateField_, stateRow);
+    addRow("Label8", tr("Phone Number"), phoneField_);
+    addRow("LblDate", tr("Date"), dateField_);
+    addRow("Label10", tr("Applicator Name"), applicatorField_);
+    addRow("Label11", tr("License No"), licenseNumberField_);
+    addRow("Label7", tr("Product"), productField_);
     // The notes' caption stays level with the first line of the box.
-    addRow("Label12", "Notes", notesBox_, nullptr, Qt::AlignTop);
+    addRow("Label12", tr("Notes"), notesBox_, nullptr, Qt::AlignTop);
     grid->setColumnStretch(2, 1);
 
     auto* top = new QHBoxLayout;
@@ -142,7 +142,7 @@ InfoScreen::InfoScreen(Services& services) : ScreenWindow(services) {
 }
 
 QGroupBox* InfoScreen::buildApplicationRecord() {
-    auto* group = new QGroupBox(QStringLiteral("Application record"), this);
+    auto* group = new QGroupBox(tr("Application record"), this);
     group->setObjectName(QStringLiteral("applicationRecord"));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(12);
@@ -166,43 +166,43 @@ QGroupBox* InfoScreen::buildApplicationRecord() {
         }
         ++cell;
     };
-    const auto entry = [&](const char* captionName, const char* caption, const char* name) {
-        return makeCaptionedEntry(QLatin1String(captionName), QString::fromUtf8(caption),
-                                  QLatin1String(name));
+    const auto entry = [&](const char* captionName, const QString& caption, const char* name) {
+        return makeCaptionedEntry(QLatin1String(captionName), caption, QLatin1String(name));
     };
     // Fills a time entry with the time now, 24-hour, to the minute.
     const auto nowButton = [&](const char* name, QLineEdit* field, const QString& what) {
-        QPushButton* button = makeButton(QLatin1String(name), QStringLiteral("Now"));
-        button->setAccessibleName(QStringLiteral("Now, ") + what);
-        button->setToolTip(QStringLiteral("Enter the time now"));
+        QPushButton* button = makeButton(QLatin1String(name), tr("Now"));
+        button->setAccessibleName(tr("Now, %1").arg(what));
+        button->setToolTip(tr("Enter the time now"));
         connect(button, &QPushButton::clicked, field, [field] {
             field->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
         });
         return button;
     };
 
-    const Captioned sprayer = entry("sprayerCaption", "Sprayer", "sprayerEntry");
+    const Captioned sprayer = entry("sprayerCaption", tr("Sprayer"), "sprayerEntry");
     const Captioned inspection =
-        entry("inspectionDateCaption", "Last sprayer inspection", "inspectionDateEntry");
-    const Captioned site = entry("siteCaption", "Crop or site", "siteEntry");
+        entry("inspectionDateCaption", tr("Last sprayer inspection"), "inspectionDateEntry");
+    const Captioned site = entry("siteCaption", tr("Crop or site"), "siteEntry");
     const Captioned registration =
-        entry("registrationCaption", "Product registration no.", "registrationEntry");
-    const Captioned start = entry("startTimeCaption", "Start time", "startTimeEntry");
-    const Captioned finish = entry("finishTimeCaption", "Finish time", "finishTimeEntry");
-    const Captioned windSpeed = entry("windSpeedCaption", "Wind speed (km/h)", "windSpeedEntry");
+        entry("registrationCaption", tr("Product registration no."), "registrationEntry");
+    const Captioned start = entry("startTimeCaption", tr("Start time"), "startTimeEntry");
+    const Captioned finish = entry("finishTimeCaption", tr("Finish time"), "finishTimeEntry");
+    const Captioned windSpeed =
+        entry("windSpeedCaption", tr("Wind speed (km/h)"), "windSpeedEntry");
     const Captioned temperature =
-        entry("temperatureCaption", "Air temperature (°C)", "temperatureEntry");
-    const Captioned humidity = entry("humidityCaption", "Relative humidity (%)", "humidityEntry");
-    const Captioned deltaT =
-        makeCaptionedResult(QStringLiteral("deltaTCaption"), QStringLiteral("Delta T (°C)"),
-                            QStringLiteral("deltaTResult"));
+        entry("temperatureCaption", tr("Air temperature (°C)"), "temperatureEntry");
+    const Captioned humidity =
+        entry("humidityCaption", tr("Relative humidity (%)"), "humidityEntry");
+    const Captioned deltaT = makeCaptionedResult(
+        QStringLiteral("deltaTCaption"), tr("Delta T (°C)"), QStringLiteral("deltaTResult"));
 
     windDirectionBox_ = new QComboBox(this);
     windDirectionBox_->setObjectName(QStringLiteral("windDirectionBox"));
     for (std::string_view direction : kWindDirections)
         windDirectionBox_->addItem(QString::fromLatin1(direction.data(), direction.size()));
-    const Captioned windFrom{
-        makeLabel(QStringLiteral("windDirectionCaption"), QStringLiteral("Wind from")), nullptr};
+    const Captioned windFrom{makeLabel(QStringLiteral("windDirectionCaption"), tr("Wind from")),
+                             nullptr};
     windFrom.caption->setBuddy(windDirectionBox_);
     windDirectionBox_->setAccessibleName(windFrom.caption->text());
 

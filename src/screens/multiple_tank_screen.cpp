@@ -13,29 +13,29 @@ namespace zelk {
 
 MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Multtank"));
-    setWindowTitle(QStringLiteral("Multiple Tank Mixing - Metric"));
+    setWindowTitle(tr("Multiple Tank Mixing - Metric"));
 
-    const auto capacity = makeCaptionedEntry(
-        QStringLiteral("Label1"), QStringLiteral("Enter Sprayer Tank Capacity (In Liters)"),
-        QStringLiteral("Tank"));
+    const auto capacity =
+        makeCaptionedEntry(QStringLiteral("Label1"), tr("Enter Sprayer Tank Capacity (In Liters)"),
+                           QStringLiteral("Tank"));
     QFont headingFont = capacity.caption->font();
     headingFont.setBold(true);
     capacity.caption->setFont(headingFont);
     capacityField_ = capacity.field;
 
-    const auto jobWater = makeCaptionedResult(
-        QStringLiteral("Label2(0)"), QStringLiteral("Total Water Required For Area to Be Sprayed"),
-        QStringLiteral("Water(0)"));
+    const auto jobWater = makeCaptionedResult(QStringLiteral("Label2(0)"),
+                                              tr("Total Water Required For Area to Be Sprayed"),
+                                              QStringLiteral("Water(0)"));
     jobWaterField_ = jobWater.field;
     jobMlPerLiterField_ = makeResult(QStringLiteral("OzPer(0)"));
     jobMlPerLiterField_->setVisible(false);
 
     // The load counts are written by Solve, enabled and not yellow like the
     // results; read-only, as a count typed there would mean nothing.
-    const auto fullLoads = makeCaptionedEntry(
-        QStringLiteral("Label7(0)"), QStringLiteral("Tank 1 to"), QStringLiteral("Text1(0)"));
-    const auto lastLoad = makeCaptionedEntry(QStringLiteral("Label7(1)"), QStringLiteral("Tank"),
-                                             QStringLiteral("Text1(1)"));
+    const auto fullLoads = makeCaptionedEntry(QStringLiteral("Label7(0)"), tr("Tank 1 to"),
+                                              QStringLiteral("Text1(0)"));
+    const auto lastLoad =
+        makeCaptionedEntry(QStringLiteral("Label7(1)"), tr("Tank"), QStringLiteral("Text1(1)"));
     fullLoadsField_ = fullLoads.field;
     lastLoadField_ = lastLoad.field;
     bindInputs({{"capacity", capacityField_},
@@ -55,14 +55,15 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
         QLineEdit** full;
         QLineEdit** last;
     };
-    const ResultSpec specs[] = {
-        {"Label8", "Total Water Per Tank", "Water", &fullLoadWaterField_, &lastLoadWaterField_},
-        {"Label4(0)", "Milliliters per Liter (Product)", "OzPer", &fullLoadMlPerLiterField_,
-         &lastLoadMlPerLiterField_},
-        {"Label5(0)", "Product  (in Milliliters) Per Tank", "ProductOZ", &fullLoadProductMlField_,
-         &lastLoadProductMlField_},
-        {"Label6(0)", "Product (In liters) Per Tank", "ProductGal", &fullLoadProductLitersField_,
-         &lastLoadProductLitersField_}};
+    const ResultSpec specs[] = {{"Label8", QT_TR_NOOP("Total Water Per Tank"), "Water",
+                                 &fullLoadWaterField_, &lastLoadWaterField_},
+                                {"Label4(0)", QT_TR_NOOP("Milliliters per Liter (Product)"),
+                                 "OzPer", &fullLoadMlPerLiterField_, &lastLoadMlPerLiterField_},
+                                {"Label5(0)", QT_TR_NOOP("Product  (in Milliliters) Per Tank"),
+                                 "ProductOZ", &fullLoadProductMlField_, &lastLoadProductMlField_},
+                                {"Label6(0)", QT_TR_NOOP("Product (In liters) Per Tank"),
+                                 "ProductGal", &fullLoadProductLitersField_,
+                                 &lastLoadProductLitersField_}};
     // Each result row as laid out: its caption, the full-load field, the last-load field.
     struct ResultRow {
         QLabel* label;
@@ -72,18 +73,17 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     std::vector<ResultRow> resultRows;
     for (const ResultSpec& spec : specs) {
         const QString field = QLatin1String(spec.field);
-        const auto full = makeCaptionedResult(QLatin1String(spec.captionName),
-                                              QLatin1String(spec.caption), field + "(1)");
+        const auto full =
+            makeCaptionedResult(QLatin1String(spec.captionName), tr(spec.caption), field + "(1)");
         *spec.full = full.field;
         *spec.last = makeResult(field + "(2)");
-        (*spec.last)->setAccessibleName(full.caption->text() + QStringLiteral(", last tank"));
+        (*spec.last)->setAccessibleName(tr("%1, last tank").arg(full.caption->text()));
         resultRows.push_back({full.caption, *spec.full, *spec.last});
     }
 
-    beyondCapacityNote_ =
-        makeLabel(QStringLiteral("Label3"),
-                  QStringLiteral("\"Err\"  Indicates Over Available Number of Tanks for "
-                                 "Calculation (Program Capacity 52 Tanks)"));
+    beyondCapacityNote_ = makeLabel(QStringLiteral("Label3"),
+                                    tr("\"Err\"  Indicates Over Available Number of Tanks for "
+                                       "Calculation (Program Capacity 52 Tanks)"));
     QFont noteFont = beyondCapacityNote_->font();
     noteFont.setFamily(QStringLiteral("Sans Serif"));
     noteFont.setStyleHint(QFont::SansSerif);
@@ -101,7 +101,7 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     beyondCapacityNote_->setVisible(false);
     rememberLabels({beyondCapacityNote_});
 
-    auto* solveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Solve"));
+    auto* solveButton = makeButton(QStringLiteral("Command1"), tr("Solve"));
     setDefaultButton(solveButton);
 
     auto* top = new QHBoxLayout;

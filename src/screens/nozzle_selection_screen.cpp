@@ -49,30 +49,30 @@ enum ChartColumn { kColourColumn, kSizeColumn, kPressureColumn };
 // with Calculate, the flow and Reset; the framed range column; the chart.
 NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Nozzleoutput"));
-    setWindowTitle(QStringLiteral("Nozzle Selection - Metric"));
+    setWindowTitle(tr("Nozzle Selection - Metric"));
     const int fieldWidth = ui::px(1455, ui::FontScale(font()));
 
-    auto* heading = makeHeading(QStringLiteral("Label5(2)"), QStringLiteral("Nozzle Selection"));
+    auto* heading = makeHeading(QStringLiteral("Label5(2)"), tr("Nozzle Selection"));
 
-    const auto rate = makeCaptionedEntry(
-        QStringLiteral("Label1"), QStringLiteral("Enter Desired Application Rate in L/ha"),
-        QStringLiteral("Text1"), QStringLiteral("Enter Application Rate"));
-    const auto speed = makeCaptionedEntry(QStringLiteral("Label2"),
-                                          QStringLiteral("Enter Application Speed in km/h"),
-                                          QStringLiteral("Text2"), QStringLiteral("Enter km/h"));
-    const auto spacing = makeCaptionedEntry(
-        QStringLiteral("Label3"), QStringLiteral("Enter Nozzle Spacing in Centimeters."),
-        QStringLiteral("Text3"), QStringLiteral("Enter Nozzle Spacing in cm"));
+    const auto rate =
+        makeCaptionedEntry(QStringLiteral("Label1"), tr("Enter Desired Application Rate in L/ha"),
+                           QStringLiteral("Text1"), tr("Enter Application Rate"));
+    const auto speed =
+        makeCaptionedEntry(QStringLiteral("Label2"), tr("Enter Application Speed in km/h"),
+                           QStringLiteral("Text2"), tr("Enter km/h"));
+    const auto spacing =
+        makeCaptionedEntry(QStringLiteral("Label3"), tr("Enter Nozzle Spacing in Centimeters."),
+                           QStringLiteral("Text3"), tr("Enter Nozzle Spacing in cm"));
     rateField_ = rate.field;
     speedField_ = speed.field;
     spacingField_ = spacing.field;
     bindInputs({{"rate", rateField_}, {"speed", speedField_}, {"spacing", spacingField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
-    auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
-    const auto flow = makeCaptionedResult(
-        QStringLiteral("Label4"), QStringLiteral("l/min. per Nozzle"), QStringLiteral("Text4(0)"));
+    auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
+    const auto flow = makeCaptionedResult(QStringLiteral("Label4"), tr("l/min. per Nozzle"),
+                                          QStringLiteral("Text4(0)"));
     flowField_ = flow.field;
 
     auto* entries = new QGridLayout;
@@ -94,13 +94,13 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     entries->setRowStretch(row + 1, 1);
 
     // The range column, framed by four lines.
-    auto* rangeHeading = makeLabel(QStringLiteral("Label6(1)"), QStringLiteral("Acceptable Range"));
+    auto* rangeHeading = makeLabel(QStringLiteral("Label6(1)"), tr("Acceptable Range"));
     upperField_ = makeResult(QStringLiteral("Text4(1)"));
     lowerField_ = makeResult(QStringLiteral("Text4(2)"));
     auto* plus = makeLabel(QStringLiteral("Label5(0)"), QStringLiteral("+"));
     auto* minus = makeLabel(QStringLiteral("Label5(1)"), QStringLiteral("-"));
-    auto* note = makeLabel(QStringLiteral("Label6(0)"),
-                           QStringLiteral("Refer to Nozzle Chart (Nozzle l/min Column)"));
+    auto* note =
+        makeLabel(QStringLiteral("Label6(0)"), tr("Refer to Nozzle Chart (Nozzle l/min Column)"));
     note->setWordWrap(true);
     note->setFixedWidth(ui::px(7680 - 5760, ui::FontScale(font())));
     note->setMinimumHeight(note->heightForWidth(note->width()));
@@ -125,8 +125,8 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     }
     range->addWidget(note, 4, 1, 1, 3);
     range->setColumnMinimumWidth(3, 4);
-    upperField_->setAccessibleName(QStringLiteral("Acceptable Range +"));
-    lowerField_->setAccessibleName(QStringLiteral("Acceptable Range -"));
+    upperField_->setAccessibleName(tr("Acceptable Range +"));
+    lowerField_->setAccessibleName(tr("Acceptable Range -"));
 
     QGroupBox* panel = buildChartPanel();
 
@@ -167,19 +167,18 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
 }
 
 QGroupBox* NozzleSelectionScreen::buildChartPanel() {
-    auto* panel = new QGroupBox(QStringLiteral("Nozzle chart"), this);
+    auto* panel = new QGroupBox(tr("Nozzle chart"), this);
     panel->setObjectName(QStringLiteral("nozzleChart"));
 
-    const auto density =
-        makeCaptionedEntry(QStringLiteral("densityCaption"),
-                           QStringLiteral("Liquid density (kg/L)"), QStringLiteral("densityEntry"),
-                           QStringLiteral("Water is %1").arg(localDecimal(QStringLiteral("1.0"))));
-    const auto lowest = makeCaptionedEntry(QStringLiteral("lowestPressureCaption"),
-                                           QStringLiteral("Lowest pressure (bar)"),
-                                           QStringLiteral("lowestPressureEntry"));
-    const auto highest = makeCaptionedEntry(QStringLiteral("highestPressureCaption"),
-                                            QStringLiteral("Highest pressure (bar)"),
-                                            QStringLiteral("highestPressureEntry"));
+    const auto density = makeCaptionedEntry(
+        QStringLiteral("densityCaption"), tr("Liquid density (kg/L)"),
+        QStringLiteral("densityEntry"), tr("Water is %1").arg(localDecimal(QStringLiteral("1.0"))));
+    const auto lowest =
+        makeCaptionedEntry(QStringLiteral("lowestPressureCaption"), tr("Lowest pressure (bar)"),
+                           QStringLiteral("lowestPressureEntry"));
+    const auto highest =
+        makeCaptionedEntry(QStringLiteral("highestPressureCaption"), tr("Highest pressure (bar)"),
+                           QStringLiteral("highestPressureEntry"));
     densityField_ = density.field;
     lowestField_ = lowest.field;
     highestField_ = highest.field;
@@ -199,9 +198,8 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
 
     chartTable_ = new QTableWidget(int(kNozzleSizeCount), 3, this);
     chartTable_->setObjectName(QStringLiteral("chartTable"));
-    chartTable_->setAccessibleName(QStringLiteral("Pressure for the flow, by nozzle size"));
-    chartTable_->setHorizontalHeaderLabels(
-        {QStringLiteral("Colour"), QStringLiteral("Size"), QStringLiteral("Pressure (bar)")});
+    chartTable_->setAccessibleName(tr("Pressure for the flow, by nozzle size"));
+    chartTable_->setHorizontalHeaderLabels({tr("Colour"), tr("Size"), tr("Pressure (bar)")});
     chartTable_->verticalHeader()->hide();
     chartTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     chartTable_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -226,18 +224,18 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
     QFont boldFont = chartTable_->font();
     boldFont.setBold(true);
     const QFontMetrics boldMetrics(boldFont);
-    int widths[3] = {boldMetrics.horizontalAdvance(QStringLiteral("Colour")),
-                     boldMetrics.horizontalAdvance(QStringLiteral("Size")),
-                     boldMetrics.horizontalAdvance(QStringLiteral("Pressure (bar)"))};
+    int widths[3] = {boldMetrics.horizontalAdvance(tr("Colour")),
+                     boldMetrics.horizontalAdvance(tr("Size")),
+                     boldMetrics.horizontalAdvance(tr("Pressure (bar)"))};
     for (const NozzleSize& size : kNozzleSizes) {
         widths[kColourColumn] = std::max(
             widths[kColourColumn], swatch + 6 + boldMetrics.horizontalAdvance(Latin1(size.colour)));
         widths[kSizeColumn] =
             std::max(widths[kSizeColumn], boldMetrics.horizontalAdvance(Latin1(size.name)));
     }
-    widths[kPressureColumn] = std::max(
-        {widths[kPressureColumn], boldMetrics.horizontalAdvance(QStringLiteral("above range")),
-         boldMetrics.horizontalAdvance(QStringLiteral("below range"))});
+    widths[kPressureColumn] =
+        std::max({widths[kPressureColumn], boldMetrics.horizontalAdvance(tr("above range")),
+                  boldMetrics.horizontalAdvance(tr("below range"))});
     QHeaderView* rows = chartTable_->verticalHeader();
     const int rowHeight = std::max(rows->minimumSectionSize(), boldMetrics.height() + 8);
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -301,7 +299,7 @@ void NozzleSelectionScreen::updateChart() {
             pressure->setText(QString::fromStdString(shown.pressure));
             // Out of range the pressure is still there to read, on hovering.
             if (shown.fit != ChartFit::Inside)
-                pressure->setToolTip(QStringLiteral("%1 bar").arg(QString::fromStdString(
+                pressure->setToolTip(tr("%1 bar").arg(QString::fromStdString(
                     FormatTwoDecimals(shown.pressureBar, decimalSeparator()))));
         }
         if (chart->recommended) {

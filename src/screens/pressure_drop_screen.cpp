@@ -14,30 +14,28 @@ namespace zelk {
 
 PressureDropScreen::PressureDropScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("pressdrop"));
-    setWindowTitle(QStringLiteral("Pressure Drop - Metric"));
+    setWindowTitle(tr("Pressure Drop - Metric"));
 
-    auto* heading =
-        makeLabel(QStringLiteral("Label5"),
-                  QStringLiteral("Calculate Actual Pressure Drop at the Sprayer Nozzles."));
+    auto* heading = makeLabel(QStringLiteral("Label5"),
+                              tr("Calculate Actual Pressure Drop at the Sprayer Nozzles."));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
     heading->setFont(headingFont);
     heading->setWordWrap(true);
 
-    const auto catchFlow = makeCaptionedEntry(
-        QStringLiteral("Label2"), QStringLiteral("Actual Catch in l/min"), QStringLiteral("Text2"),
-        QStringLiteral("Enter Actual Nozzle Catch in l/min"));
-    const auto pressure =
-        makeCaptionedResult(QStringLiteral("Label4"), QStringLiteral("Actual Nozzle Pressure"),
-                            QStringLiteral("Text4"));
-    const auto chartFlow = makeCaptionedEntry(
-        QStringLiteral("Label3"), QStringLiteral("Nozzle Chart Flow in l/min"),
-        QStringLiteral("Text3"), QStringLiteral("Enter Nozzle Chart Flow In l/min"));
-    const auto chartPressure = makeCaptionedEntry(
-        QStringLiteral("Label1"), QStringLiteral("Pressure from Nozzle Chart"),
-        QStringLiteral("Text1"), QStringLiteral("Enter Pressure From Nozzle Chart"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    const auto catchFlow =
+        makeCaptionedEntry(QStringLiteral("Label2"), tr("Actual Catch in l/min"),
+                           QStringLiteral("Text2"), tr("Enter Actual Nozzle Catch in l/min"));
+    const auto pressure = makeCaptionedResult(
+        QStringLiteral("Label4"), tr("Actual Nozzle Pressure"), QStringLiteral("Text4"));
+    const auto chartFlow =
+        makeCaptionedEntry(QStringLiteral("Label3"), tr("Nozzle Chart Flow in l/min"),
+                           QStringLiteral("Text3"), tr("Enter Nozzle Chart Flow In l/min"));
+    const auto chartPressure =
+        makeCaptionedEntry(QStringLiteral("Label1"), tr("Pressure from Nozzle Chart"),
+                           QStringLiteral("Text1"), tr("Enter Pressure From Nozzle Chart"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
     bindInputs({{"chart pressure", chartPressure.field},
                 {"catch", catchFlow.field},

@@ -12,22 +12,22 @@ namespace zelk {
 
 RateScreen::RateScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Rate"));
-    setWindowTitle(QStringLiteral("Calibration Rate - Metric"));
+    setWindowTitle(tr("Calibration Rate - Metric"));
 
-    auto* heading = makeHeading(QStringLiteral("Label1"), QStringLiteral("Calibration Rate "));
-    const auto flow = makeCaptionedEntry(QStringLiteral("Label2"),
-                                         QStringLiteral("l/min (From Nozzle Uniformity Screen)"),
-                                         QStringLiteral("Text1"), QStringLiteral("Enter l/min"));
+    auto* heading = makeHeading(QStringLiteral("Label1"), tr("Calibration Rate "));
+    const auto flow =
+        makeCaptionedEntry(QStringLiteral("Label2"), tr("l/min (From Nozzle Uniformity Screen)"),
+                           QStringLiteral("Text1"), tr("Enter l/min"));
     const auto speed =
-        makeCaptionedEntry(QStringLiteral("Label3"), QStringLiteral("km/h (From Speed Calculator)"),
-                           QStringLiteral("Text2"), QStringLiteral("Enter km/h"));
-    const auto spacing = makeCaptionedEntry(
-        QStringLiteral("Label4"), QStringLiteral("Nozzle Spacing (In Centimeters)"),
-        QStringLiteral("Text3"), QStringLiteral("Enter Nozzle Spacing"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+        makeCaptionedEntry(QStringLiteral("Label3"), tr("km/h (From Speed Calculator)"),
+                           QStringLiteral("Text2"), tr("Enter km/h"));
+    const auto spacing =
+        makeCaptionedEntry(QStringLiteral("Label4"), tr("Nozzle Spacing (In Centimeters)"),
+                           QStringLiteral("Text3"), tr("Enter Nozzle Spacing"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
-    const auto rate = makeCaptionedResult(QStringLiteral("Label5"), QStringLiteral("L/ha"),
-                                          QStringLiteral("Text4"));
+    const auto rate =
+        makeCaptionedResult(QStringLiteral("Label5"), tr("L/ha"), QStringLiteral("Text4"));
     flowField_ = flow.field;
     speedField_ = speed.field;
     spacingField_ = spacing.field;

@@ -12,18 +12,17 @@ namespace zelk {
 
 SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("speedCalc"));
-    setWindowTitle(QStringLiteral("Speed Calculator - Metric"));
+    setWindowTitle(tr("Speed Calculator - Metric"));
 
-    auto* heading =
-        makeHeading(QStringLiteral("Label4"), QStringLiteral("Zelk Travel Speed Calculator"));
-    const auto distance = makeCaptionedEntry(
-        QStringLiteral("Label1"), QStringLiteral("Distance (In Meters)"), QStringLiteral("Text1"));
-    const auto time = makeCaptionedEntry(
-        QStringLiteral("Label2"), QStringLiteral("Time (In Seconds)"), QStringLiteral("Text2"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    auto* heading = makeHeading(QStringLiteral("Label4"), tr("Zelk Travel Speed Calculator"));
+    const auto distance = makeCaptionedEntry(QStringLiteral("Label1"), tr("Distance (In Meters)"),
+                                             QStringLiteral("Text1"));
+    const auto time = makeCaptionedEntry(QStringLiteral("Label2"), tr("Time (In Seconds)"),
+                                         QStringLiteral("Text2"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
-    const auto speed = makeCaptionedResult(QStringLiteral("Label3"), QStringLiteral("km/h"),
-                                           QStringLiteral("Text3"));
+    const auto speed =
+        makeCaptionedResult(QStringLiteral("Label3"), tr("km/h"), QStringLiteral("Text3"));
     distanceField_ = distance.field;
     timeField_ = time.field;
     speedField_ = speed.field;

@@ -33,43 +33,42 @@ QFrame* makeLine(QWidget* parent, const QString& name, QFrame::Shape shape) {
 
 TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
     setObjectName(QStringLiteral("Calibrate"));
-    setWindowTitle(QStringLiteral("Sprayer Calibration Tank Mix - Metric"));
+    setWindowTitle(tr("Sprayer Calibration Tank Mix - Metric"));
 
-    auto* title =
-        makeHeading(QStringLiteral("Label6"), QStringLiteral("Zelk Sprayer Calibration Tool"));
-    auto* subtitle = makeLabel(QStringLiteral("Label8"), QStringLiteral("(Tank Mixing)"));
+    auto* title = makeHeading(QStringLiteral("Label6"), tr("Zelk Sprayer Calibration Tool"));
+    auto* subtitle = makeLabel(QStringLiteral("Label8"), tr("(Tank Mixing)"));
     QFont subtitleFont = subtitle->font();
     subtitleFont.setBold(true);
     subtitle->setFont(subtitleFont);
 
     const auto productRate =
         makeCaptionedEntry(QStringLiteral("Label1"),
-                           QStringLiteral("Product Label Rate - m/ha Millileters per hectare. "
-                                          "Manufacturers recommended Rate."),
-                           QStringLiteral("Text1"), QStringLiteral("Enter Product Rate in m/ha"));
+                           tr("Product Label Rate - m/ha Millileters per hectare. "
+                              "Manufacturers recommended Rate."),
+                           QStringLiteral("Text1"), tr("Enter Product Rate in m/ha"));
     const auto sprayerRate =
         makeCaptionedEntry(QStringLiteral("Label2"),
-                           QStringLiteral("Sprayer Calibration Rate -l/ha  Liters per hectare, "
-                                          "Per Manufacturers Recomendation."),
-                           QStringLiteral("Text2"), QStringLiteral("Enter Actual Sprayer Output"));
-    const auto area = makeCaptionedEntry(QStringLiteral("Label4(1)"),
-                                         QStringLiteral("Area to be sprayed (in Hectares)"),
-                                         QStringLiteral("Text8"));
+                           tr("Sprayer Calibration Rate -l/ha  Liters per hectare, "
+                              "Per Manufacturers Recomendation."),
+                           QStringLiteral("Text2"), tr("Enter Actual Sprayer Output"));
+    const auto area =
+        makeCaptionedEntry(QStringLiteral("Label4(1)"), tr("Area to be sprayed (in Hectares)"),
+                           QStringLiteral("Text8"));
 
-    const auto mlPerLiter = makeCaptionedResult(
-        QStringLiteral("Label3"), QStringLiteral("Milliliters of Product per Liter of Water"),
-        QStringLiteral("Text3"));
-    auto* unit3 = makeLabel(QStringLiteral("Label7(3)"), QStringLiteral("(Millileters)"));
-    const auto water = makeCaptionedResult(
-        QStringLiteral("Label5(0)"), QStringLiteral("Total Water required for Area to be sprayed"),
-        QStringLiteral("Text5"));
-    auto* unit2 = makeLabel(QStringLiteral("Label7(2)"), QStringLiteral("(Liters)"));
-    const auto productMl = makeCaptionedResult(
-        QStringLiteral("Label5(1)"),
-        QStringLiteral("Total Product required for Area to be sprayed "), QStringLiteral("Text6"));
-    auto* unit1 = makeLabel(QStringLiteral("Label7(1)"), QStringLiteral("(Millileters)"));
+    const auto mlPerLiter = makeCaptionedResult(QStringLiteral("Label3"),
+                                                tr("Milliliters of Product per Liter of Water"),
+                                                QStringLiteral("Text3"));
+    auto* unit3 = makeLabel(QStringLiteral("Label7(3)"), tr("(Millileters)"));
+    const auto water = makeCaptionedResult(QStringLiteral("Label5(0)"),
+                                           tr("Total Water required for Area to be sprayed"),
+                                           QStringLiteral("Text5"));
+    auto* unit2 = makeLabel(QStringLiteral("Label7(2)"), tr("(Liters)"));
+    const auto productMl = makeCaptionedResult(QStringLiteral("Label5(1)"),
+                                               tr("Total Product required for Area to be sprayed "),
+                                               QStringLiteral("Text6"));
+    auto* unit1 = makeLabel(QStringLiteral("Label7(1)"), tr("(Millileters)"));
     productLitersField_ = makeResult(QStringLiteral("Text7"));
-    auto* unit0 = makeLabel(QStringLiteral("Label7(0)"), QStringLiteral("(Liters)"));
+    auto* unit0 = makeLabel(QStringLiteral("Label7(0)"), tr("(Liters)"));
     productRateField_ = productRate.field;
     sprayerRateField_ = sprayerRate.field;
     areaField_ = area.field;
@@ -80,11 +79,10 @@ TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
                 {"sprayer rate", sprayerRateField_},
                 {"area", areaField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
+    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
     setDefaultButton(calculateButton);
-    auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
-    auto* multipleButton =
-        makeButton(QStringLiteral("Command4"), QStringLiteral("Multiple Tank Mix"));
+    auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
+    auto* multipleButton = makeButton(QStringLiteral("Command4"), tr("Multiple Tank Mix"));
 
     // Two result rows share one caption; the unit tells them apart.
     auto captionWithUnit = [](const QLabel* caption, const QLabel* unit) {
