@@ -1,8 +1,10 @@
 #include "app/program.h"
+#include "app/translations.h"
 #include "app/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,13 +12,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QLatin1String(zelk::kProgramVersion));
     // Ties the windows to the installed desktop entry (its icon and name).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zelk.SprayerCalibration"));
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose, as for every program.
+    zelk::loadTranslations(QLocale());
 
     QCommandLineParser options;
     options.setApplicationDescription(
-        QStringLiteral("Sets up and calibrates a sprayer for one job."));
+        QCoreApplication::translate("main", "Sets up and calibrates a sprayer for one job."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("job"), QStringLiteral("A job file to open."),
+    options.addPositionalArgument(QStringLiteral("job"),
+                                  QCoreApplication::translate("main", "A job file to open."),
                                   QStringLiteral("[job]"));
     options.process(app);
 

@@ -3,6 +3,7 @@
 #include "core/job_record.h"
 #include "core/report.h"
 #include "editor/text_editor.h"
+#include "kit/core_text.h"
 #include "kit/screen_registry.h"
 
 namespace zelk {
@@ -13,7 +14,7 @@ void PrintReport(Services& services) {
     JobRecord shown = services.record;
     services.screens.storeShownGroups(shown);
     TextEditor& editor = services.screens.get<TextEditor>();
-    editor.insertAfterSelection(QString::fromStdString(BuildReport(shown)));
+    editor.insertAfterSelection(QString::fromStdString(BuildReport(shown, ui::TranslateCore)));
     editor.showEditor();
 }
 

@@ -1,4 +1,5 @@
 #include "core/application_record.h"
+#include "core/texts.h"
 
 #include "core/job_record.h"
 #include "core/numeric.h"
@@ -19,15 +20,15 @@ constexpr double kCalmBelowKmh = 3.0;
 constexpr double kDriftAboveKmh = 20.0;
 
 EntryError TemperatureError() {
-    return {"temperature", "Enter an air temperature from -20 to 50 °C"};
+    return {"temperature", ZELK_TR_NOOP("Entry", "Enter an air temperature from -20 to 50 °C")};
 }
 
 EntryError HumidityError() {
-    return {"humidity", "Enter a relative humidity from 5 to 99 %"};
+    return {"humidity", ZELK_TR_NOOP("Entry", "Enter a relative humidity from 5 to 99 %")};
 }
 
 EntryError WindSpeedError() {
-    return {"wind speed", "Enter a wind speed of 0 km/h or more"};
+    return {"wind speed", ZELK_TR_NOOP("Entry", "Enter a wind speed of 0 km/h or more")};
 }
 
 // A number within [lowest, highest], or nothing.
@@ -128,17 +129,19 @@ ConditionsVerdict CheckConditions(const ApplicationTexts& texts, char decimalSep
     const bool calm = texts.windDirection == kCalm;
 
     if (deltaTKnown && tenths > kDeltaTMarginalTenths)
-        return DoNotSpray("Delta T above 10: do not spray, droplets evaporate");
+        return DoNotSpray(
+            ZELK_TR_NOOP("Core", "Delta T above 10: do not spray, droplets evaporate"));
     if (wind && *wind > kDriftAboveKmh)
-        return DoNotSpray("Wind above 20 km/h: drift risk, do not spray");
+        return DoNotSpray(ZELK_TR_NOOP("Core", "Wind above 20 km/h: drift risk, do not spray"));
     if (calm || (wind && *wind < kCalmBelowKmh))
-        return DoNotSpray("Wind below 3 km/h: risk of an inversion, do not spray");
+        return DoNotSpray(
+            ZELK_TR_NOOP("Core", "Wind below 3 km/h: risk of an inversion, do not spray"));
     if (deltaTKnown && tenths < kDeltaTLowTenths)
-        return Advice("Delta T below 2: droplets persist, drift risk");
+        return Advice(ZELK_TR_NOOP("Core", "Delta T below 2: droplets persist, drift risk"));
     if (deltaTKnown && tenths > kDeltaTHighTenths)
-        return Advice("Delta T 8 to 10: marginal, use a coarser spray");
+        return Advice(ZELK_TR_NOOP("Core", "Delta T 8 to 10: marginal, use a coarser spray"));
     if (deltaTKnown && wind)
-        return Advice("Conditions suitable for spraying");
+        return Advice(ZELK_TR_NOOP("Core", "Conditions suitable for spraying"));
     return {};
 }
 
@@ -158,20 +161,25 @@ void ClearApplicationRecord(JobRecord& record) {
 
 void StoreApplicationRecord(JobRecord& record, const ApplicationTexts& texts,
                             char decimalSeparator) {
-    StoreLine(record.appSprayer, "Sprayer - ", texts.sprayer);
-    StoreLine(record.appInspectionDate, "Last Sprayer Inspection - ", texts.inspectionDate);
-    StoreLine(record.appSite, "Crop or Site - ", texts.site);
-    StoreLine(record.appRegistration, "Product Registration No - ", texts.registration);
-    StoreLine(record.appStartTime, "Start Time - ", texts.startTime);
-    StoreLine(record.appFinishTime, "Finish Time - ", texts.finishTime);
-    StoreLine(record.appWind, "Wind - ", WindText(texts.windSpeed, texts.windDirection));
-    StoreLine(record.appTemperature, "Air Temperature - ", texts.temperature, " °C");
-    StoreLine(record.appHumidity, "Relative Humidity - ", texts.humidity, " %");
+    StoreLine(record.appSprayer, ZELK_TR_NOOP("Report", "Sprayer - "), texts.sprayer);
+    StoreLine(record.appInspectionDate, ZELK_TR_NOOP("Report", "Last Sprayer Inspection - "),
+              texts.inspectionDate);
+    StoreLine(record.appSite, ZELK_TR_NOOP("Report", "Crop or Site - "), texts.site);
+    StoreLine(record.appRegistration, ZELK_TR_NOOP("Report", "Product Registration No - "),
+              texts.registration);
+    StoreLine(record.appStartTime, ZELK_TR_NOOP("Report", "Start Time - "), texts.startTime);
+    StoreLine(record.appFinishTime, ZELK_TR_NOOP("Report", "Finish Time - "), texts.finishTime);
+    StoreLine(record.appWind, ZELK_TR_NOOP("Report", "Wind - "),
+              WindText(texts.windSpeed, texts.windDirection));
+    StoreLine(record.appTemperature, ZELK_TR_NOOP("Report", "Air Temperature - "),
+              texts.temperature, " °C");
+    StoreLine(record.appHumidity, ZELK_TR_NOOP("Report", "Relative Humidity - "), texts.humidity,
+              " %");
 
     const auto deltaT = DeltaT(texts.temperature, texts.humidity, decimalSeparator);
     const auto* reading = std::get_if<std::optional<DeltaTReading>>(&deltaT);
     if (reading && *reading)
-        StoreLine(record.appDeltaT, "Delta T - ", (*reading)->text, " °C");
+        StoreLine(record.appDeltaT, ZELK_TR_NOOP("Report", "Delta T - "), (*reading)->text, " °C");
 
     // An entry to fix is a prompt, not a finding, so the record does not keep it.
     const ConditionsVerdict verdict = CheckConditions(texts, decimalSeparator);

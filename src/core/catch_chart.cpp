@@ -1,4 +1,5 @@
 #include "core/catch_chart.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -67,7 +68,8 @@ std::optional<double> NozzleFlow(std::string_view caught, double seconds, char d
 Outcome<double> ReadWearLimit(std::string_view text, char decimalSeparator) {
     if (const std::optional<double> limit = PositiveNumber(text, decimalSeparator))
         return *limit;
-    return EntryError{"wear limit", "Wear limit (%): enter a number above 0."};
+    return EntryError{"wear limit",
+                      ZELK_TR_NOOP("Entry", "Wear limit (%): enter a number above 0.")};
 }
 
 std::string DeviationText(double percent) {
@@ -98,12 +100,16 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
             return *error;
         const std::optional<double> time = CatchSeconds(wear->catchTime, decimalSeparator);
         if (!time)
-            return EntryError{"catch time",
-                              "Enter a catch time above 0 seconds to compare with a new nozzle."};
+            return EntryError{
+                "catch time",
+                ZELK_TR_NOOP("Entry",
+                             "Enter a catch time above 0 seconds to compare with a new nozzle.")};
         const std::optional<double> pressure = PositiveNumber(wear->pressure, decimalSeparator);
         if (!pressure)
-            return EntryError{"pressure",
-                              "Enter a pressure above 0 bar to compare with a new nozzle."};
+            return EntryError{
+                "pressure",
+                ZELK_TR_NOOP("Entry",
+                             "Enter a pressure above 0 bar to compare with a new nozzle.")};
         limit = std::get<double>(limitPercent);
         seconds = *time;
         newFlow = FlowAtPressure(kNozzleSizes[wear->size].flowAt3Bar, *pressure);
@@ -180,12 +186,14 @@ std::string NozzleNumbersLine(const NozzleMarks& marks) {
 }
 
 void StoreCatchFindings(JobRecord& record, const CatchFindings& findings) {
-    StoreLine(record.nozzleLow, "Nozzles Low - ", NozzleNumbersLine(findings.low));
-    StoreLine(record.nozzleHigh, "Nozzles High - ", NozzleNumbersLine(findings.high));
+    StoreLine(record.nozzleLow, ZELK_TR_NOOP("Report", "Nozzles Low - "),
+              NozzleNumbersLine(findings.low));
+    StoreLine(record.nozzleHigh, ZELK_TR_NOOP("Report", "Nozzles High - "),
+              NozzleNumbersLine(findings.high));
     if (!findings.size || *findings.size >= kNozzleSizeCount)
         return;
     const NozzleSize& size = kNozzleSizes[*findings.size];
-    StoreLine(record.nozzleSize, "Nozzle Size - ",
+    StoreLine(record.nozzleSize, ZELK_TR_NOOP("Report", "Nozzle Size - "),
               std::string(size.name) + " " + std::string(size.colour));
     StoreLine(record.nozzleWear, "", findings.wear);
 }

@@ -1,5 +1,6 @@
 // The catch test evaluation and the uniformity screen's job record group.
 #include "core/catch_test.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -12,18 +13,21 @@ namespace {
 constexpr std::size_t kNozzles = kNozzleCount;
 
 EntryError VariationError() {
-    return EntryError{"variation", "Please Enter Variation Percentage"};
+    return EntryError{"variation", ZELK_TR_NOOP("Entry", "Please Enter Variation Percentage")};
 }
 EntryError CatchTimeError() {
-    return EntryError{"catch time", "Please Enter Catch Time"};
+    return EntryError{"catch time", ZELK_TR_NOOP("Entry", "Please Enter Catch Time")};
 }
 EntryError PressureError() {
-    return EntryError{"pressure", "Please Enter Pressure"};
+    return EntryError{"pressure", ZELK_TR_NOOP("Entry", "Please Enter Pressure")};
 }
 EntryError NozzleError(std::size_t index) {
     const int nozzle = static_cast<int>(index) + 1;
+    // The windows translate it with the number as %1.
+    constexpr std::string_view kPrompt =
+        ZELK_TR_NOOP("Entry", "Please Enter a Number for Nozzle %1");
     return EntryError{"nozzle " + std::to_string(nozzle),
-                      "Please Enter a Number for Nozzle " + std::to_string(nozzle)};
+                      std::string(kPrompt.substr(0, kPrompt.size() - 2)) + std::to_string(nozzle)};
 }
 
 // The nozzle most likely mistyped when the values together overflow: the
@@ -196,19 +200,26 @@ std::optional<std::int16_t> CatchVolume(std::string_view text, char decimalSepar
 
 void StoreNozzleGroup(JobRecord& record, const CatchEntries& entries, const CatchSummary& summary,
                       char decimalSeparator) {
-    StoreLine(record.nozzleVariation, "Variation Percentage - ", entries.variation, " %");
-    StoreLine(record.nozzleCatchTime, "Catch Time - ", entries.catchTime, " Seconds");
-    StoreLine(record.nozzlePressure, "Pressure - ", entries.pressure, " bar");
+    StoreLine(record.nozzleVariation, ZELK_TR_NOOP("Report", "Variation Percentage - "),
+              entries.variation, " %");
+    StoreLine(record.nozzleCatchTime, ZELK_TR_NOOP("Report", "Catch Time - "), entries.catchTime,
+              " Seconds");
+    StoreLine(record.nozzlePressure, ZELK_TR_NOOP("Report", "Pressure - "), entries.pressure,
+              " bar");
     for (std::size_t i = 0; i < kNozzles; ++i) {
         if (const std::optional<std::int16_t> volume =
                 CatchVolume(entries.nozzles[i], decimalSeparator)) {
             record.nozzleCatch[i] = *volume;
         }
     }
-    StoreLine(record.nozzleAverage, "Average Output - ", summary.average, " ml");
-    StoreLine(record.nozzleMinimum, "Minimin Allowable - ", summary.minimum, " ml");
-    StoreLine(record.nozzleMaximum, "Maximum Allowable - ", summary.maximum, " ml");
-    StoreLine(record.nozzleFlow, "l/min per Nozzle - ", summary.flow, " l/min");
+    StoreLine(record.nozzleAverage, ZELK_TR_NOOP("Report", "Average Output - "), summary.average,
+              " ml");
+    StoreLine(record.nozzleMinimum, ZELK_TR_NOOP("Report", "Minimin Allowable - "), summary.minimum,
+              " ml");
+    StoreLine(record.nozzleMaximum, ZELK_TR_NOOP("Report", "Maximum Allowable - "), summary.maximum,
+              " ml");
+    StoreLine(record.nozzleFlow, ZELK_TR_NOOP("Report", "l/min per Nozzle - "), summary.flow,
+              " l/min");
 }
 
 } // namespace zelk

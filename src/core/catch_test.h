@@ -3,6 +3,8 @@
 // the flow of one nozzle; and the screen's job record group.
 #pragma once
 
+#include "core/texts.h"
+
 #include "core/job_record.h"
 #include "core/outcome.h"
 
@@ -42,8 +44,8 @@ struct CatchSummary {
 // message; results, marks and focus stay as they are.
 struct NoCatch {
     NozzleTexts nozzles;
-    std::string prompt = "Enter Nozzle Catch Information";
-    std::string title = "Error!";
+    std::string prompt = ZELK_TR_NOOP("Entry", "Enter Nozzle Catch Information");
+    std::string title = ZELK_TR_NOOP("Entry", "Error!");
 };
 
 struct CatchResults {

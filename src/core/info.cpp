@@ -1,5 +1,6 @@
 // The information screen's load and close steps.
 #include "core/info.h"
+#include "core/texts.h"
 
 #include "core/job_record.h"
 
@@ -25,22 +26,23 @@ std::vector<InfoAssignment> InformationLines(const InfoTexts& texts) {
             lines.emplace_back(field, ReportLine(label, value));
         }
     };
-    add(&JobRecord::infoCompany, "Company Name - ", texts.company);
-    add(&JobRecord::infoAddress1, "Address 1 - ", texts.address1);
-    add(&JobRecord::infoAddress2, "Address 2 - ", texts.address2);
-    add(&JobRecord::infoCity, "City - ", texts.city);
+    add(&JobRecord::infoCompany, ZELK_TR_NOOP("Report", "Company Name - "), texts.company);
+    add(&JobRecord::infoAddress1, ZELK_TR_NOOP("Report", "Address 1 - "), texts.address1);
+    add(&JobRecord::infoAddress2, ZELK_TR_NOOP("Report", "Address 2 - "), texts.address2);
+    add(&JobRecord::infoCity, ZELK_TR_NOOP("Report", "City - "), texts.city);
     // A postal code alone is not stored; a state alone still carries the
     // postal code's label.
     if (!texts.state.empty()) {
         lines.emplace_back(&JobRecord::infoStateZip,
-                           ReportLine("State - ", texts.state + "  Zip Code - " + texts.zipCode));
+                           ReportLine(ZELK_TR_NOOP("Report", "State - "),
+                                      texts.state + "  Zip Code - " + texts.zipCode));
     }
-    add(&JobRecord::infoPhone, "Phone Number - ", texts.phone);
-    add(&JobRecord::infoDate, "Date - ", texts.date);
-    add(&JobRecord::infoApplicator, "Applicator Name:  ", texts.applicator);
-    add(&JobRecord::infoLicenseNo, "License No:  ", texts.license);
-    add(&JobRecord::infoProduct, "Product to be applied:  ", texts.product);
-    add(&JobRecord::infoNotes, "Notes:  ", texts.notes);
+    add(&JobRecord::infoPhone, ZELK_TR_NOOP("Report", "Phone Number - "), texts.phone);
+    add(&JobRecord::infoDate, ZELK_TR_NOOP("Report", "Date - "), texts.date);
+    add(&JobRecord::infoApplicator, ZELK_TR_NOOP("Report", "Applicator Name:  "), texts.applicator);
+    add(&JobRecord::infoLicenseNo, ZELK_TR_NOOP("Report", "License No:  "), texts.license);
+    add(&JobRecord::infoProduct, ZELK_TR_NOOP("Report", "Product to be applied:  "), texts.product);
+    add(&JobRecord::infoNotes, ZELK_TR_NOOP("Report", "Notes:  "), texts.notes);
     return lines;
 }
 

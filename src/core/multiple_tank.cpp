@@ -1,5 +1,6 @@
 // The multiple tank mix split, its load and its close step.
 #include "core/multiple_tank.h"
+#include "core/texts.h"
 
 #include "core/job_record.h"
 #include "core/numeric.h"
@@ -18,18 +19,20 @@ constexpr const char* kBeyondCapacity = "53";
 constexpr const char* kErr = "Err";
 
 EntryError CapacityError() {
-    return EntryError{"capacity", "Please Enter Tank Capacity in Liters"};
+    return EntryError{"capacity", ZELK_TR_NOOP("Entry", "Please Enter Tank Capacity in Liters")};
 }
 
 // The two received values are empty or stale when the tank mix screen had no
 // results; the fix is over there, not in this screen.
 EntryError TankMixFirst(const char* field) {
-    return EntryError{field, "Please Calculate the Tank Mix First"};
+    return EntryError{field, ZELK_TR_NOOP("Entry", "Please Calculate the Tank Mix First")};
 }
 
 EntryError TooLarge() {
-    return EntryError{"capacity", "Numbers Too Large to Calculate: Please Check Tank Capacity and "
-                                  "Tank Mix"};
+    return EntryError{"capacity",
+                      ZELK_TR_NOOP("Entry",
+                                   "Numbers Too Large to Calculate: Please Check Tank Capacity and "
+                                   "Tank Mix")};
 }
 
 // Water × millilitres per litre, from the texts just written.
@@ -219,21 +222,29 @@ void ClearMultipleTank(JobRecord& record) {
 // named as such.
 void StoreMultipleTank(const MultipleTankTexts& t, JobRecord& record) {
     StoreValue(record.multiTanks, t.fullLoads);
-    StoreLine(record.multiCapacity, "Sprayer Tank Capacity - ", t.capacity, " Liters");
-    StoreLine(record.multiWaterTotal, "Total Water required - ", t.jobWater, " Liters");
-    StoreLine(record.multiWaterPerTank, "Total Water per Tank - ", t.fullLoadWater, " Liters");
-    StoreLine(record.multiMlPerLiter, "Milliliters per Liter - ", t.fullLoadMlPerLiter,
+    StoreLine(record.multiCapacity, ZELK_TR_NOOP("Report", "Sprayer Tank Capacity - "), t.capacity,
+              " Liters");
+    StoreLine(record.multiWaterTotal, ZELK_TR_NOOP("Report", "Total Water required - "), t.jobWater,
+              " Liters");
+    StoreLine(record.multiWaterPerTank, ZELK_TR_NOOP("Report", "Total Water per Tank - "),
+              t.fullLoadWater, " Liters");
+    StoreLine(record.multiMlPerLiter, ZELK_TR_NOOP("Report", "Milliliters per Liter - "),
+              t.fullLoadMlPerLiter, " Milliliters");
+    StoreLine(record.multiProductMlPerTank,
+              ZELK_TR_NOOP("Report", "Milliliters of Product per Tank - "), t.fullLoadProductMl,
               " Milliliters");
-    StoreLine(record.multiProductMlPerTank, "Milliliters of Product per Tank - ",
-              t.fullLoadProductMl, " Milliliters");
-    StoreLine(record.multiProductLitersPerTank, "Liters of Product per Tank - ",
-              t.fullLoadProductLiters, " Liters");
+    StoreLine(record.multiProductLitersPerTank,
+              ZELK_TR_NOOP("Report", "Liters of Product per Tank - "), t.fullLoadProductLiters,
+              " Liters");
     StoreValue(record.multiLastTank, t.lastLoad);
-    StoreLine(record.multiLastWater, "Total Water per Tank - ", t.lastLoadWater, " Liters");
-    StoreLine(record.multiLastProductMl, "Milliliters of Product per Tank - ", t.lastLoadProductMl,
+    StoreLine(record.multiLastWater, ZELK_TR_NOOP("Report", "Total Water per Tank - "),
+              t.lastLoadWater, " Liters");
+    StoreLine(record.multiLastProductMl,
+              ZELK_TR_NOOP("Report", "Milliliters of Product per Tank - "), t.lastLoadProductMl,
               " Milliliters");
-    StoreLine(record.multiLastProductLiters, "Liters of Product per Tank - ",
-              t.lastLoadProductLiters, " Liters");
+    StoreLine(record.multiLastProductLiters,
+              ZELK_TR_NOOP("Report", "Liters of Product per Tank - "), t.lastLoadProductLiters,
+              " Liters");
 }
 
 } // namespace zelk

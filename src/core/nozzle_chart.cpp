@@ -1,4 +1,5 @@
 #include "core/nozzle_chart.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -111,16 +112,21 @@ Outcome<std::optional<NozzleChart>> NozzleChartFor(const ChartEntries& entries,
                                                    char decimalSeparator) {
     const std::optional<double> density = PositiveNumber(entries.density, decimalSeparator);
     if (!density)
-        return EntryError{"density", "Liquid density (kg/L): enter a number above 0."};
+        return EntryError{"density",
+                          ZELK_TR_NOOP("Entry", "Liquid density (kg/L): enter a number above 0.")};
     const std::optional<double> lowest = PositiveNumber(entries.lowest, decimalSeparator);
     if (!lowest)
-        return EntryError{"lowest pressure", "Lowest pressure (bar): enter a number above 0."};
+        return EntryError{"lowest pressure",
+                          ZELK_TR_NOOP("Entry", "Lowest pressure (bar): enter a number above 0.")};
     const std::optional<double> highest = PositiveNumber(entries.highest, decimalSeparator);
     if (!highest)
-        return EntryError{"highest pressure", "Highest pressure (bar): enter a number above 0."};
+        return EntryError{"highest pressure",
+                          ZELK_TR_NOOP("Entry", "Highest pressure (bar): enter a number above 0.")};
     if (*lowest > *highest)
-        return EntryError{"lowest pressure",
-                          "Lowest pressure (bar): it is above the highest pressure; lower it."};
+        return EntryError{
+            "lowest pressure",
+            ZELK_TR_NOOP("Entry",
+                         "Lowest pressure (bar): it is above the highest pressure; lower it.")};
     const std::optional<double> flow = PositiveNumber(entries.flow, decimalSeparator);
     if (!flow)
         return std::optional<NozzleChart>{};

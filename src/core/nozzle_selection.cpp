@@ -1,5 +1,6 @@
 // The nozzle selection calculation and its job record group.
 #include "core/nozzle_selection.h"
+#include "core/texts.h"
 
 #include "core/job_record.h"
 #include "core/numeric.h"
@@ -10,13 +11,13 @@ namespace zelk {
 
 namespace {
 
-constexpr const char* kRatePrompt = "Please Enter Desired Application Rate";
-constexpr const char* kSpeedPrompt = "Please Enter km/h";
-constexpr const char* kSpacingPrompt = "Please Enter Nozzle Spacing";
+constexpr const char* kRatePrompt = ZELK_TR_NOOP("Entry", "Please Enter Desired Application Rate");
+constexpr const char* kSpeedPrompt = ZELK_TR_NOOP("Entry", "Please Enter km/h");
+constexpr const char* kSpacingPrompt = ZELK_TR_NOOP("Entry", "Please Enter Nozzle Spacing");
 // Our own text: no single entry is to blame when the product of the three is
 // too large, so the focus goes to the first of them.
 constexpr const char* kFlowTooLarge =
-    "Flow too large for a range: check the rate, speed and spacing";
+    ZELK_TR_NOOP("Entry", "Flow too large for a range: check the rate, speed and spacing");
 
 EntryError RateError() {
     return EntryError{"rate", kRatePrompt};
@@ -101,22 +102,28 @@ void ClearNozzleSelection(JobRecord& record) {
 }
 
 void StoreNozzleSelection(JobRecord& record, const NozzleSelectionTexts& texts) {
-    StoreLine(record.selRate, "Desired Application Rate (Liters per Hectar) - ", texts.rate,
+    StoreLine(record.selRate,
+              ZELK_TR_NOOP("Report", "Desired Application Rate (Liters per Hectar) - "), texts.rate,
               " L/ha");
-    StoreLine(record.selSpeed, "Application Speed - ", texts.speed, " km/h");
-    StoreLine(record.selSpacing, "Nozzle Spacing - ", texts.spacing, " Centimeters");
-    StoreLine(record.selFlow, "Liters per Minute (Per Nozzle) - ", texts.flow, " l/min");
-    StoreLine(record.selMaxFlow, "Maximum Liters per Minute (Per Nozzle) - ", texts.upper,
+    StoreLine(record.selSpeed, ZELK_TR_NOOP("Report", "Application Speed - "), texts.speed,
+              " km/h");
+    StoreLine(record.selSpacing, ZELK_TR_NOOP("Report", "Nozzle Spacing - "), texts.spacing,
+              " Centimeters");
+    StoreLine(record.selFlow, ZELK_TR_NOOP("Report", "Liters per Minute (Per Nozzle) - "),
+              texts.flow, " l/min");
+    StoreLine(record.selMaxFlow,
+              ZELK_TR_NOOP("Report", "Maximum Liters per Minute (Per Nozzle) - "), texts.upper,
               " l/min");
-    StoreLine(record.selMinFlow, "Minimum Liters per Minute (Per Nozzle) - ", texts.lower,
+    StoreLine(record.selMinFlow,
+              ZELK_TR_NOOP("Report", "Minimum Liters per Minute (Per Nozzle) - "), texts.lower,
               " l/min");
 }
 
 std::string RecommendedNozzleLine(const NozzleChart& chart) {
     if (!chart.recommended || *chart.recommended >= kNozzleSizeCount)
-        return ReportLine("Recommended Nozzle - ", chart.line);
+        return ReportLine(ZELK_TR_NOOP("Report", "Recommended Nozzle - "), chart.line);
     const NozzleSize& size = kNozzleSizes[*chart.recommended];
-    return ReportLine("Recommended Nozzle - ",
+    return ReportLine(ZELK_TR_NOOP("Report", "Recommended Nozzle - "),
                       std::string(size.name) + " " + std::string(size.colour) + " at " +
                           chart.rows[*chart.recommended].pressure + " bar");
 }
@@ -129,7 +136,8 @@ void StoreSelectionFindings(JobRecord& record, const std::optional<NozzleChart>&
     // Water needs no mention; any other liquid changed the sizes the chart gives.
     const std::optional<double> density = numeric::ToDouble(densityText, decimalSeparator);
     if (!density || *density != 1.0)
-        StoreLine(record.selDensity, "Liquid Density - ", densityText, " kg/L");
+        StoreLine(record.selDensity, ZELK_TR_NOOP("Report", "Liquid Density - "), densityText,
+                  " kg/L");
 }
 
 } // namespace zelk

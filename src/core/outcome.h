@@ -1,6 +1,8 @@
 // What every calculation returns: the results, or the entry error to show.
 #pragma once
 
+#include "core/texts.h"
+
 #include "core/numeric.h"
 
 #include <array>
@@ -19,7 +21,7 @@ namespace zelk {
 struct EntryError {
     std::string input;
     std::string prompt;
-    std::string title = "Error";
+    std::string title = ZELK_TR_NOOP("Entry", "Error");
     bool operator==(const EntryError&) const = default;
 };
 

@@ -1,5 +1,6 @@
 // The nozzle pressure drop calculation.
 #include "core/pressure_drop.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -9,9 +10,10 @@ namespace zelk {
 
 namespace {
 
-constexpr const char* kPressurePrompt = "Please Enter Nozzle Chart Pressure";
-constexpr const char* kCatchPrompt = "Please Enter Actual Catch in l/min";
-constexpr const char* kFlowPrompt = "Please Enter Nozzle Chart Flow in l/min.";
+constexpr const char* kPressurePrompt = ZELK_TR_NOOP("Entry", "Please Enter Nozzle Chart Pressure");
+constexpr const char* kCatchPrompt = ZELK_TR_NOOP("Entry", "Please Enter Actual Catch in l/min");
+constexpr const char* kFlowPrompt =
+    ZELK_TR_NOOP("Entry", "Please Enter Nozzle Chart Flow in l/min.");
 
 EntryError ErrorOn(const char* field, const char* prompt) {
     return EntryError{field, prompt};

@@ -1,5 +1,6 @@
 // The calibration rate calculation and its job record group.
 #include "core/rate.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -10,13 +11,13 @@ namespace zelk {
 namespace {
 
 EntryError FlowError() {
-    return EntryError{"flow", "Please Enter L/ha"};
+    return EntryError{"flow", ZELK_TR_NOOP("Entry", "Please Enter L/ha")};
 }
 EntryError SpeedError() {
-    return EntryError{"speed", "Please Enter km/h"};
+    return EntryError{"speed", ZELK_TR_NOOP("Entry", "Please Enter km/h")};
 }
 EntryError SpacingError() {
-    return EntryError{"spacing", "Please Enter Nozzle Spacing"};
+    return EntryError{"spacing", ZELK_TR_NOOP("Entry", "Please Enter Nozzle Spacing")};
 }
 
 } // namespace
@@ -61,13 +62,15 @@ void ClearRateGroup(JobRecord& record) {
 
 void StoreRateGroup(JobRecord& record, std::string_view flowText, std::string_view speedText,
                     std::string_view spacingText) {
-    StoreLine(record.rateFlow, "l/min per Nozzle - ", flowText, " l/min");
-    StoreLine(record.rateSpeed, "km/h - ", speedText, " km/h");
-    StoreLine(record.rateSpacing, "Nozzle Spacing - ", spacingText, " Centimeters");
+    StoreLine(record.rateFlow, ZELK_TR_NOOP("Report", "l/min per Nozzle - "), flowText, " l/min");
+    StoreLine(record.rateSpeed, ZELK_TR_NOOP("Report", "km/h - "), speedText, " km/h");
+    StoreLine(record.rateSpacing, ZELK_TR_NOOP("Report", "Nozzle Spacing - "), spacingText,
+              " Centimeters");
 }
 
 void StoreRateResult(JobRecord& record, std::string_view rateText) {
-    StoreLine(record.rateCalibratedRate, "Calibrated Rate - ", rateText, " L/ha");
+    StoreLine(record.rateCalibratedRate, ZELK_TR_NOOP("Report", "Calibrated Rate - "), rateText,
+              " L/ha");
 }
 
 } // namespace zelk

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "core/job_record.h"
+#include "core/texts.h"
 
 #include <string>
 
 namespace zelk {
 
-// Line feeds only; the record is not changed.
-std::string BuildReport(const JobRecord& record);
+// Line feeds only; the record is not changed. The headings and the labels of
+// the record's lines are given in the language of translate.
+std::string BuildReport(const JobRecord& record, const Translate& translate = Untranslated);
 
 } // namespace zelk

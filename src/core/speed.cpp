@@ -1,5 +1,6 @@
 // The travel speed calculation and its job record group.
 #include "core/speed.h"
+#include "core/texts.h"
 
 #include "core/numeric.h"
 
@@ -10,10 +11,10 @@ namespace zelk {
 namespace {
 
 EntryError DistanceError() {
-    return EntryError{"distance", "Please Enter Distance"};
+    return EntryError{"distance", ZELK_TR_NOOP("Entry", "Please Enter Distance")};
 }
 EntryError TimeError() {
-    return EntryError{"time", "Enter Timd"};
+    return EntryError{"time", ZELK_TR_NOOP("Entry", "Enter Timd")};
 }
 
 // Metres per second to kilometres per hour.
@@ -54,9 +55,10 @@ void ClearSpeedGroup(JobRecord& record) {
 
 void StoreSpeedGroup(JobRecord& record, std::string_view distanceText, std::string_view timeText,
                      std::string_view speedText) {
-    StoreLine(record.speedDistance, "Distance Traveled in Meters - ", distanceText);
-    StoreLine(record.speedTime, "Time in Seconds - ", timeText);
-    StoreLine(record.speedKmh, "km/h - ", speedText);
+    StoreLine(record.speedDistance, ZELK_TR_NOOP("Report", "Distance Traveled in Meters - "),
+              distanceText);
+    StoreLine(record.speedTime, ZELK_TR_NOOP("Report", "Time in Seconds - "), timeText);
+    StoreLine(record.speedKmh, ZELK_TR_NOOP("Report", "km/h - "), speedText);
 }
 
 } // namespace zelk

@@ -1,5 +1,6 @@
 // The tank mix calculation, its load and its close step.
 #include "core/tank_mix.h"
+#include "core/texts.h"
 
 #include "core/job_record.h"
 #include "core/numeric.h"
@@ -12,13 +13,14 @@ namespace zelk {
 namespace {
 
 EntryError ProductRateError() {
-    return EntryError{"product rate", "Please Enter Product Rate"};
+    return EntryError{"product rate", ZELK_TR_NOOP("Entry", "Please Enter Product Rate")};
 }
 EntryError SprayerRateError() {
-    return EntryError{"sprayer rate", "Please Enter Sprayer Calibration Rate"};
+    return EntryError{"sprayer rate",
+                      ZELK_TR_NOOP("Entry", "Please Enter Sprayer Calibration Rate")};
 }
 EntryError AreaError() {
-    return EntryError{"area", "Please Enter Area to be sprayed"};
+    return EntryError{"area", ZELK_TR_NOOP("Entry", "Please Enter Area to be sprayed")};
 }
 
 // A product that overflows is blamed on its larger factor, the entry most
@@ -94,17 +96,24 @@ void ClearTankMix(JobRecord& record) {
 // The units are spelled as the report has always printed them: "Millileters"
 // for the label rate, "Milliliters" for the two product lines.
 void StoreTankMix(const TankMixTexts& t, JobRecord& record) {
-    StoreLine(record.mixProductRate, "Product Label Rate (Millileters per hectar) - ",
+    StoreLine(record.mixProductRate,
+              ZELK_TR_NOOP("Report", "Product Label Rate (Millileters per hectar) - "),
               t.productRate, " Millileters");
-    StoreLine(record.mixSprayerRate, "Actual Sprayer Calibration rate (Liters per Hectar) - ",
+    StoreLine(record.mixSprayerRate,
+              ZELK_TR_NOOP("Report", "Actual Sprayer Calibration rate (Liters per Hectar) - "),
               t.sprayerRate, " Liters");
-    StoreLine(record.mixArea, "Area to be Sprayed (in Hectars) - ", t.area, " Hectars");
-    StoreLine(record.mixProductPerLiter, "Millileters of Product per Liter of water - ",
-              t.mlPerLiter, " Milliliters");
-    StoreLine(record.mixWater, "Total Water Required - ", t.water, " Liters");
-    StoreLine(record.mixProductMl, "Total Product Required (In Millileters) - ", t.productMl,
+    StoreLine(record.mixArea, ZELK_TR_NOOP("Report", "Area to be Sprayed (in Hectars) - "), t.area,
+              " Hectars");
+    StoreLine(record.mixProductPerLiter,
+              ZELK_TR_NOOP("Report", "Millileters of Product per Liter of water - "), t.mlPerLiter,
               " Milliliters");
-    StoreLine(record.mixProductLiters, "Total Product Required (In Liters) - ", t.productLiters,
+    StoreLine(record.mixWater, ZELK_TR_NOOP("Report", "Total Water Required - "), t.water,
+              " Liters");
+    StoreLine(record.mixProductMl,
+              ZELK_TR_NOOP("Report", "Total Product Required (In Millileters) - "), t.productMl,
+              " Milliliters");
+    StoreLine(record.mixProductLiters,
+              ZELK_TR_NOOP("Report", "Total Product Required (In Liters) - "), t.productLiters,
               " Liters");
 }
 

@@ -1,5 +1,7 @@
 #include "kit/screen_window.h"
 
+#include "kit/core_text.h"
+
 #include "kit/logo.h"
 #include "kit/platform.h"
 
@@ -210,8 +212,8 @@ void ScreenWindow::bindInputs(std::initializer_list<std::pair<std::string, QWidg
 }
 
 void ScreenWindow::showEntryError(const EntryError& error) {
-    services_.platform.message(this, QString::fromStdString(error.prompt),
-                               QString::fromStdString(error.title));
+    services_.platform.message(this, ui::fromCore("Entry", error.prompt),
+                               ui::fromCore("Entry", error.title));
     const auto it = inputFields_.find(error.input);
     if (it != inputFields_.end())
         it->second->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 
 #include "core/catch_chart.h"
 #include "core/nozzle_chart.h"
+#include "kit/core_text.h"
 #include "kit/logo.h"
 #include "kit/nozzle_swatch.h"
 #include "kit/platform.h"
@@ -343,8 +344,8 @@ void CatchTestScreen::calculate() {
     }
     if (const auto* noCatch = std::get_if<NoCatch>(&outcome)) {
         showNozzleTexts(noCatch->nozzles);
-        services_.platform.message(this, QString::fromStdString(noCatch->prompt),
-                                   QString::fromStdString(noCatch->title));
+        services_.platform.message(this, ui::fromCore("Entry", noCatch->prompt),
+                                   ui::fromCore("Entry", noCatch->title));
         return;
     }
     const auto& results = std::get<CatchResults>(outcome);

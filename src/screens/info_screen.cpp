@@ -1,6 +1,7 @@
 #include "screens/info_screen.h"
 
 #include "core/info.h"
+#include "kit/core_text.h"
 #include "kit/logo.h"
 
 #include <QComboBox>
@@ -277,7 +278,7 @@ void InfoScreen::updateConditions() {
     setText(deltaTField_, reading && *reading ? (*reading)->text : std::string());
 
     const ConditionsVerdict verdict = CheckConditions(texts, separator);
-    verdict_->setText(QString::fromStdString(verdict.text));
+    verdict_->setText(ui::fromCore("Core", verdict.text));
     QPalette palette = verdict_->palette();
     palette.setColor(QPalette::WindowText, verdict.doNotSpray
                                                ? QColor(Qt::red)
