@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,7 +124,10 @@ TextEditor::TextEditor(Services& services) : services_(services) {
     setupFontActions();
     setupToolbar();
 
-    resize(ui::px(5580), ui::px(4290) + menuBar()->sizeHint().height());
+    // Wide enough for every menu title, which in some languages and at large
+    // fonts need more than the usual width.
+    resize(std::max(ui::px(5580), menuBar()->sizeHint().width()),
+           ui::px(4290) + menuBar()->sizeHint().height());
     documentBox_->setFocus();
 }
 

@@ -1,7 +1,8 @@
 // Every screen at the system font and at larger ones: each visible caption,
 // button and field has at least the room its text asks for, lies inside its
 // window, and no two of them overlap. CTest runs this program a second time
-// with QT_SCALE_FACTOR=2.
+// with QT_SCALE_FACTOR=2, and once per language the program speaks.
+#include "app/translations.h"
 #include "every_screen.h"
 #include "kit/logo.h"
 #include "screens/catch_chart_view.h"
@@ -148,7 +149,12 @@ class LayoutTest : public QObject {
     QFont systemFont;
 
 private slots:
-    void initTestCase() { systemFont = QApplication::font(); }
+    void initTestCase() {
+        systemFont = QApplication::font();
+        // CTest runs it once more per language, its locale in LANGUAGE and LC_ALL.
+        if (qEnvironmentVariableIsSet("ZELK_TEST_TRANSLATED"))
+            QVERIFY2(loadTranslations(QLocale()), "no translation for the test's locale");
+    }
 
     void cleanup() {
         s.reset();
