@@ -20,8 +20,9 @@ constexpr const char* kReport = "Report";
 // The units of the stored lines that are words; the others (ml, l/min, bar,
 // km/h, L/ha, kg/L, %, °C) read the same in every language.
 constexpr const char* kWordUnits[] = {
-    ZELK_TR_NOOP("Report", " Liters"), ZELK_TR_NOOP("Report", " Seconds"),
-    ZELK_TR_NOOP("Report", " Centimeters"), ZELK_TR_NOOP("Report", " Hectars")};
+    ZELK_TR_NOOP("Report", " Liters"),      ZELK_TR_NOOP("Report", " Seconds"),
+    ZELK_TR_NOOP("Report", " Centimeters"), ZELK_TR_NOOP("Report", " Hectars"),
+    ZELK_TR_NOOP("Report", " Millileters"), ZELK_TR_NOOP("Report", " Milliliters")};
 
 // Builds the report in one language: its headings, and each stored line with
 // its label and unit word in that language. The record keeps its lines in

@@ -788,5 +788,38 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A translator that knows a few report texts, in brackets so that each
+// translated part shows; what it does not know stays as it is.
+std::string Bracketed(const char* context, std::string_view text) {
+    static const std::vector<std::string> known = {
+        "Company Information", "Not Entered", "Company Name - ",
+        "Catch Time - ",       " Seconds",    "Nozzle",
+        "Tank 1 to",           "Notes:  ",    "Conditions suitable for spraying"};
+    for (const std::string& k : known)
+        if (text == k)
+            return std::string(context) + "[" + k + "]";
+    return std::string(text);
+}
+
+TEST(TranslatedReportTest, HeadingsLabelsAndUnitWordsAreTranslatedAndValuesKept) {
+    JobRecord r = WorkedExampleRecord();
+    r.appConditions = "Conditions suitable for spraying\n";
+    const std::string report = BuildReport(r, Bracketed);
+    for (const char* expected :
+         {"  Report[Company Information]\n", "   Report[Company Name - ]Example Turf Care\n",
+          "    Report[Catch Time - ]30Report[ Seconds]\n", "    Report[Nozzle] 2 - 520 ml\n",
+          "   Report[Tank 1 to] 2\n", "Report[Notes:  ]Wind calm\n",
+          "   Core[Conditions suitable for spraying]\n", "   Address 1 - 100 Main Street\n"})
+        EXPECT_NE(report.find(expected), std::string::npos) << expected << "\nin\n" << report;
+    EXPECT_NE(BuildReport(JobRecord{}, Bracketed).find("      Report[Not Entered]\n"),
+              std::string::npos);
+}
+
+TEST(TranslatedReportTest, AnUnknownLanguageLeavesTheReportByteForByte) {
+    const JobRecord r = WorkedExampleRecord();
+    const Translate same = [](const char*, std::string_view text) { return std::string(text); };
+    EXPECT_EQ(BuildReport(r, same), BuildReport(r));
+}
+
 } // namespace
 } // namespace zelk

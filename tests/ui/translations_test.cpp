@@ -1,0 +1,170 @@
+// The program's languages: every translation file complete and true to its
+// source texts' placeholders, the translations installed and replaced for a
+// locale, and a report printed in German as a reviewed file has it.
+#include "app/translations.h"
+#include "core/job_record.h"
+#include "core/report.h"
+#include "kit/core_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace zelk;
+
+namespace {
+
+// %1 … %99 in their order of number, each as often as it appears.
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The problems of a .ts file, one line each.
+QStringList Problems(const QString& path, int& messages) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read %1").arg(path)};
+    QStringList problems;
+    QXmlStreamReader xml(&file);
+    QString context, source, translation, type;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                type = xml.attributes().value(QLatin1String("type")).toString();
+                translation = xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            ++messages;
+            const QString where = QStringLiteral("%1 \"%2\"").arg(context, source);
+            if (!type.isEmpty())
+                problems << QStringLiteral("%1 is %2").arg(where, type);
+            else if (translation.isEmpty())
+                problems << QStringLiteral("%1 has no translation").arg(where);
+            else if (Placeholders(source) != Placeholders(translation))
+                problems << QStringLiteral("%1: the placeholders differ in \"%2\"")
+                                .arg(where, translation);
+            type.clear();
+            translation.clear();
+        }
+    }
+    if (xml.hasError())
+        problems << QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return problems;
+}
+
+// A record with a line of most kinds the report prints: a heading's group,
+// labels with units of words and of signs, a catch, tanks, a finding, notes.
+JobRecord SampleRecord() {
+    JobRecord r;
+    r.infoCompany = ReportLine("Company Name - ", "Beispiel Rasenpflege");
+    r.infoDate = ReportLine("Date - ", "12.06.2026");
+    r.infoApplicator = ReportLine("Applicator Name:  ", "Team 2");
+    r.appWind = ReportLine("Wind - ", "8 km/h");
+    r.appConditions = ReportLine("", "Conditions suitable for spraying");
+    r.nozzleVariation = ReportLine("Variation Percentage - ", "10", " %");
+    r.nozzleCatchTime = ReportLine("Catch Time - ", "30", " Seconds");
+    r.nozzleCatch[0] = 500;
+    r.nozzleCatch[1] = 520;
+    r.nozzleAverage = ReportLine("Average Output - ", "510", " ml");
+    r.nozzleMinimum = ReportLine("Minimin Allowable - ", "459", " ml");
+    r.speedDistance = ReportLine("Distance Traveled in Meters - ", "50");
+    r.speedTime = ReportLine("Time in Seconds - ", "15");
+    r.speedKmh = ReportLine("km/h - ", "12");
+    r.mixProductRate =
+        ReportLine("Product Label Rate (Millileters per hectar) - ", "2000", " Millileters");
+    r.mixArea = ReportLine("Area to be Sprayed (in Hectars) - ", "3", " Hectars");
+    r.multiTanks = "2";
+    r.multiCapacity = ReportLine("Sprayer Tank Capacity - ", "120", " Liters");
+    r.multiLastTank = "3";
+    r.multiLastWater = ReportLine("Total Water per Tank - ", "60", " Liters");
+    r.selSpacing = ReportLine("Nozzle Spacing - ", "50", " Centimeters");
+    r.infoNotes = ReportLine("Notes:  ", "Windstill");
+    return r;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { loadTranslations(QLocale::c()); }
+
+    // lupdate brings each file up to the sources first, so a text added to the
+    // program without its translation shows as unfinished.
+    void everyFileIsCompleteAndKeepsItsPlaceholders_data() {
+        QTest::addColumn<QString>("ts");
+        for (const QString& ts : QStringLiteral(ZELK_TS_FILES).split(QLatin1Char(';')))
+            QTest::newRow(qPrintable(QFileInfo(ts).baseName())) << ts;
+    }
+    void everyFileIsCompleteAndKeepsItsPlaceholders() {
+        QFETCH(QString, ts);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QFileInfo(ts).fileName());
+        QVERIFY(QFile::copy(ts, copy));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ZELK_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                       QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-tr-function-alias"),
+                       QStringLiteral("QT_TRANSLATE_NOOP+=ZELK_TR_NOOP"),
+                       QStringLiteral(ZELK_SOURCE_DIR), QStringLiteral("-ts"), copy});
+        QVERIFY2(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0,
+                 lupdate.readAllStandardError().constData());
+        int messages = 0;
+        const QStringList problems = Problems(copy, messages);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY2(messages > 300, qPrintable(QStringLiteral("only %1 messages").arg(messages)));
+    }
+
+    void aLocaleInstallsItsTranslationOrNone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("printReport");
+        QTest::newRow("german") << "de_DE" << true << "Bericht drucken";
+        QTest::newRow("austrian_german") << "de_AT" << true << "Bericht drucken";
+        QTest::newRow("english") << "en_US" << false << "Print Report";
+        QTest::newRow("c") << "C" << false << "Print Report";
+        QTest::newRow("japanese_untranslated") << "ja_JP" << false << "Print Report";
+    }
+    void aLocaleInstallsItsTranslationOrNone() {
+        QFETCH(QString, locale);
+        QFETCH(bool, installed);
+        QFETCH(QString, printReport);
+        // German first, so that each row also shows the earlier one replaced.
+        QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
+        QCOMPARE(loadTranslations(QLocale(locale)), installed);
+        QCOMPARE(QCoreApplication::translate("zelk::MainMenu", "Print Report"), printReport);
+        QCOMPARE(ui::fromCore("Entry", "Please Enter a Number for Nozzle 17"),
+                 installed ? QStringLiteral("Bitte eine Zahl für Düse 17 eingeben")
+                           : QStringLiteral("Please Enter a Number for Nozzle 17"));
+    }
+
+    void theReportPrintsInGermanAsReviewed() {
+        QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
+        QFile expected(QStringLiteral(ZELK_EXPECTED_DIR "/report_de.txt"));
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        const std::string report = BuildReport(SampleRecord(), ui::TranslateCore);
+        QCOMPARE(QString::fromStdString(report), QString::fromUtf8(expected.readAll()));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
