@@ -23,6 +23,10 @@
 
 namespace zelk {
 
+// Where a caption shown from a marked text keeps its English form.
+constexpr char kSourceText[] = "zelkSourceText";
+constexpr char kSourceContext[] = "zelkSourceContext";
+
 namespace {
 
 bool IsBreakOrTab(QChar c) {
@@ -121,9 +125,12 @@ ScreenWindow::ShownTexts ScreenWindow::shownTexts() const {
         keep(box, box->toPlainText());
     for (const QComboBox* choice : OwnControls<QComboBox>(this))
         keep(choice, QString::number(choice->currentIndex()));
-    for (const QLabel* label : rememberedLabels_)
-        if (!label->isHidden())
-            keep(label, label->text());
+    for (const QLabel* label : rememberedLabels_) {
+        if (label->isHidden())
+            continue;
+        const QVariant source = label->property(kSourceText);
+        keep(label, source.isValid() ? source.toString() : label->text());
+    }
     return texts;
 }
 
@@ -150,7 +157,10 @@ void ScreenWindow::showTexts(const ShownTexts& texts) {
             box->setPlainText(QString::fromStdString(*value));
     for (QLabel* label : rememberedLabels_) {
         const std::string* value = find(label);
-        if (value)
+        const QVariant context = label->property(kSourceContext);
+        if (value && context.isValid())
+            showSourceText(label, context.toByteArray().constData(), *value);
+        else if (value)
             label->setText(QString::fromStdString(*value));
         label->setVisible(value != nullptr);
     }
@@ -167,6 +177,13 @@ void ScreenWindow::watchChanges() {
 
 void ScreenWindow::rememberLabels(std::initializer_list<QLabel*> labels) {
     rememberedLabels_.insert(rememberedLabels_.end(), labels.begin(), labels.end());
+}
+
+void ScreenWindow::showSourceText(QLabel* label, const char* context, std::string_view source) {
+    label->setProperty(kSourceContext, QByteArray(context));
+    label->setProperty(kSourceText,
+                       QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())));
+    label->setText(ui::fromCore(context, source));
 }
 
 char ScreenWindow::decimalSeparator() {

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -76,6 +77,10 @@ protected:
     // Captions that show a result or a mark: remembered with their text
     // while shown, and hidden when remembered as absent.
     void rememberLabels(std::initializer_list<QLabel*> labels);
+    // Shows a marked English text in the program's language. A remembered
+    // caption shown this way is remembered in English, so a job keeps no
+    // language, and is shown again in the language of the day.
+    static void showSourceText(QLabel* label, const char* context, std::string_view source);
 
     // The user's decimal separator, passed into the calculations.
     static char decimalSeparator();

@@ -146,8 +146,10 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
         auto* spot = new QWidget(this);
         auto* stack = new QGridLayout(spot);
         stack->setContentsMargins(0, 0, 0, 0);
-        lowMarks_[i] = makeMark(spot, indexed("Low1", i), tr("Low"));
-        highMarks_[i] = makeMark(spot, indexed("High1", i), tr("High"));
+        lowMarks_[i] = makeMark(spot, indexed("Low1", i), QString());
+        highMarks_[i] = makeMark(spot, indexed("High1", i), QString());
+        showSourceText(lowMarks_[i], "zelk::CatchTestScreen", QT_TR_NOOP("Low"));
+        showSourceText(highMarks_[i], "zelk::CatchTestScreen", QT_TR_NOOP("High"));
         rememberLabels({lowMarks_[i], highMarks_[i]});
         stack->addWidget(lowMarks_[i], 0, 0);
         stack->addWidget(highMarks_[i], 0, 0);

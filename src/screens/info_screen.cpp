@@ -278,7 +278,7 @@ void InfoScreen::updateConditions() {
     setText(deltaTField_, reading && *reading ? (*reading)->text : std::string());
 
     const ConditionsVerdict verdict = CheckConditions(texts, separator);
-    verdict_->setText(ui::fromCore("Core", verdict.text));
+    showSourceText(verdict_, "Core", verdict.text);
     QPalette palette = verdict_->palette();
     palette.setColor(QPalette::WindowText, verdict.doNotSpray
                                                ? QColor(Qt::red)

@@ -5,10 +5,13 @@
 #include "core/job_record.h"
 #include "core/report.h"
 #include "kit/core_text.h"
+#include "screens/catch_test_screen.h"
+#include "ui_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -155,6 +158,33 @@ private slots:
         QCOMPARE(ui::fromCore("Entry", "Please Enter a Number for Nozzle 17"),
                  installed ? QStringLiteral("Bitte eine Zahl für Düse 17 eingeben")
                            : QStringLiteral("Please Enter a Number for Nozzle 17"));
+    }
+
+    // A job keeps no language: a mark shown in German is remembered in
+    // English and shown again in the language of the day.
+    void aMarkIsRememberedInEnglishAndShownInTheLanguageOfTheDay() {
+        QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
+        ScreenWindow::ShownTexts remembered;
+        {
+            test::Session s;
+            auto& screen = s.screens().get<CatchTestScreen>();
+            const QStringList texts = {"10", "30", "3", "500", "520", "480", "450", "560"};
+            const char* fields[] = {"Text16",   "Text17(0)", "Text17(1)", "Text1(0)",
+                                    "Text2(0)", "Text3(0)",  "Text4(0)",  "Text5(0)"};
+            for (int i = 0; i < texts.size(); ++i)
+                test::typeInto(&screen, fields[i], texts[i]);
+            test::press(&screen, "Command1");
+            auto* low = test::child<QLabel>(&screen, "Low1(3)");
+            QVERIFY2(low && !low->isHidden(), "no low mark at nozzle 4");
+            QCOMPARE(low->text(), QStringLiteral("Niedrig"));
+            remembered = screen.shownTexts();
+            QCOMPARE(remembered.at("Low1(3)"), std::string("Low"));
+        }
+        QVERIFY(!loadTranslations(QLocale(QStringLiteral("en_US"))));
+        test::Session s;
+        auto& screen = s.screens().get<CatchTestScreen>();
+        screen.showTexts(remembered);
+        QCOMPARE(test::child<QLabel>(&screen, "Low1(3)")->text(), QStringLiteral("Low"));
     }
 
     void theReportPrintsInGermanAsReviewed() {
