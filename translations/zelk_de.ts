@@ -27,6 +27,86 @@
         <source>Conditions suitable for spraying</source>
         <translation>Bedingungen zum Spritzen geeignet</translation>
     </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Diameter in Meters</source>
+        <translation>Durchmesser in Metern</translation>
+    </message>
+    <message>
+        <source>The area of a circle equals, (Pi x Diameter squared) divided by 4</source>
+        <translation>Die Fläche eines Kreises ist (Pi x Durchmesser zum Quadrat) geteilt durch 4</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Base in Meters</source>
+        <translation>Grundseite in Metern</translation>
+    </message>
+    <message>
+        <source>Height in Meters</source>
+        <translation>Höhe in Metern</translation>
+    </message>
+    <message>
+        <source>The area of a Triangle equals, (Base times Height) divided by 2</source>
+        <translation>Die Fläche eines Dreiecks ist (Grundseite mal Höhe) geteilt durch 2</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Side Length in Meters</source>
+        <translation>Seitenlänge in Metern</translation>
+    </message>
+    <message>
+        <source>The area of a Square equals, (Length times Width)</source>
+        <translation>Die Fläche eines Quadrats ist (Länge mal Breite)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Length in Meters</source>
+        <translation>Länge in Metern</translation>
+    </message>
+    <message>
+        <source>Width in Meters</source>
+        <translation>Breite in Metern</translation>
+    </message>
+    <message>
+        <source>The area of a Rectangle equals, (Length times Width)</source>
+        <translation>Die Fläche eines Rechtecks ist (Länge mal Breite)</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>The area of a Parallelogram equals, (Base times Height)</source>
+        <translation>Die Fläche eines Parallelogramms ist (Grundseite mal Höhe)</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>B1 in Meters</source>
+        <translation>b1 in Metern</translation>
+    </message>
+    <message>
+        <source>B2 in Meters</source>
+        <translation>b2 in Metern</translation>
+    </message>
+    <message>
+        <source>The area of a Trapeziod equals, (1/2 (b1 + b2) x height)</source>
+        <translation>Die Fläche eines Trapezes ist (1/2 (b1 + b2) x Höhe)</translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>

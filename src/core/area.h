@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "core/texts.h"
 
 #include <array>
 #include <optional>
@@ -10,7 +11,8 @@
 
 namespace zelk {
 
-// One row of the shape list: what the screen shows when the shape is chosen.
+// One row of the shape list: what the screen shows when the shape is chosen,
+// its texts in English (the screen translates them).
 // An empty caption hides that caption with its field.
 struct ShapeRow {
     std::string_view item;
@@ -24,35 +26,36 @@ inline constexpr int kShapeCount = 6;
 
 // Indexed by the shape list's position (the list is not sorted).
 inline constexpr std::array<ShapeRow, kShapeCount> ShapeLayout = {{
-    {"Circle",
-     {"Diameter in Meters", "", ""},
+    {ZELK_TR_NOOP("Core", "Circle"),
+     {ZELK_TR_NOOP("Core", "Diameter in Meters"), "", ""},
      {false, false, false},
-     "The area of a circle equals, (Pi x Diameter squared) divided by 4",
+     ZELK_TR_NOOP("Core", "The area of a circle equals, (Pi x Diameter squared) divided by 4"),
      {"ImgCircle", ""}},
-    {"Triangle",
-     {"Base in Meters", "Height in Meters", ""},
+    {ZELK_TR_NOOP("Core", "Triangle"),
+     {ZELK_TR_NOOP("Core", "Base in Meters"), ZELK_TR_NOOP("Core", "Height in Meters"), ""},
      {true, true, false},
-     "The area of a Triangle equals, (Base times Height) divided by 2",
+     ZELK_TR_NOOP("Core", "The area of a Triangle equals, (Base times Height) divided by 2"),
      {"imgTriangle", "imgTriangle2"}},
-    {"Square",
-     {"Side Length in Meters", "", ""},
+    {ZELK_TR_NOOP("Core", "Square"),
+     {ZELK_TR_NOOP("Core", "Side Length in Meters"), "", ""},
      {true, true, false},
-     "The area of a Square equals, (Length times Width)",
+     ZELK_TR_NOOP("Core", "The area of a Square equals, (Length times Width)"),
      {"imgSquare", ""}},
-    {"Rectangle",
-     {"Length in Meters", "Width in Meters", ""},
+    {ZELK_TR_NOOP("Core", "Rectangle"),
+     {ZELK_TR_NOOP("Core", "Length in Meters"), ZELK_TR_NOOP("Core", "Width in Meters"), ""},
      {true, true, false},
-     "The area of a Rectangle equals, (Length times Width)",
+     ZELK_TR_NOOP("Core", "The area of a Rectangle equals, (Length times Width)"),
      {"imgRect", ""}},
-    {"Parallelogram",
-     {"Base in Meters", "Height in Meters", ""},
+    {ZELK_TR_NOOP("Core", "Parallelogram"),
+     {ZELK_TR_NOOP("Core", "Base in Meters"), ZELK_TR_NOOP("Core", "Height in Meters"), ""},
      {true, true, false},
-     "The area of a Parallelogram equals, (Base times Height)",
+     ZELK_TR_NOOP("Core", "The area of a Parallelogram equals, (Base times Height)"),
      {"ImgParrel", ""}},
-    {"Trapezoid",
-     {"B1 in Meters", "B2 in Meters", "Height in Meters"},
+    {ZELK_TR_NOOP("Core", "Trapezoid"),
+     {ZELK_TR_NOOP("Core", "B1 in Meters"), ZELK_TR_NOOP("Core", "B2 in Meters"),
+      ZELK_TR_NOOP("Core", "Height in Meters")},
      {true, true, true},
-     "The area of a Trapeziod equals, (1/2 (b1 + b2) x height)",
+     ZELK_TR_NOOP("Core", "The area of a Trapeziod equals, (1/2 (b1 + b2) x height)"),
      {"ImgTrapez", ""}},
 }};
 

@@ -1,6 +1,7 @@
 #include "screens/area_screen.h"
 
 #include "core/area.h"
+#include "kit/core_text.h"
 #include "kit/logo.h"
 #include "screens/shape_drawing.h"
 
@@ -164,7 +165,7 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
 
 void AreaScreen::showNoShape() {
     for (const ShapeRow& row : ShapeLayout)
-        shapeList_->addItem(QString::fromUtf8(row.item.data(), qsizetype(row.item.size())));
+        shapeList_->addItem(ui::fromCore("Core", row.item));
     shapeList_->setCurrentIndex(-1);
     for (int i = 0; i < 3; ++i) {
         dimensionCaptions_[i]->hide();
@@ -177,9 +178,7 @@ void AreaScreen::showShape() {
     if (index < 0 || index >= kShapeCount)
         return;
     const ShapeRow& row = ShapeLayout[static_cast<std::size_t>(index)];
-    const auto toQt = [](std::string_view s) {
-        return QString::fromUtf8(s.data(), qsizetype(s.size()));
-    };
+    const auto toQt = [](std::string_view s) { return ui::fromCore("Core", s); };
 
     for (ShapeDrawing* drawing : drawings_)
         drawing->hide();
@@ -203,7 +202,8 @@ void AreaScreen::showShape() {
     for (std::string_view name : row.drawings) {
         if (name.empty())
             continue;
-        if (auto* drawing = findChild<ShapeDrawing*>(toQt(name)))
+        if (auto* drawing =
+                findChild<ShapeDrawing*>(QString::fromUtf8(name.data(), qsizetype(name.size()))))
             drawing->show();
     }
 }
