@@ -1064,7 +1064,7 @@
         <translation>%1, letzte Tankfüllung</translation>
     </message>
     <message>
-        <source>"Err"  Indicates Over Available Number of Tanks for Calculation (Program Capacity 52 Tanks)</source>
+        <source>&quot;Err&quot;  Indicates Over Available Number of Tanks for Calculation (Program Capacity 52 Tanks)</source>
         <translation>„Err“ bedeutet: mehr Tankfüllungen, als berechnet werden können (höchstens 52 Tankfüllungen)</translation>
     </message>
     <message>
@@ -1542,11 +1542,11 @@
         <translation>Die Datei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>it has a paragraph too long for the editor to lay out at this window's width.</source>
+        <source>it has a paragraph too long for the editor to lay out at this window&apos;s width.</source>
         <translation>Sie hat einen Absatz, der bei dieser Fensterbreite zu lang für den Editor ist.</translation>
     </message>
     <message>
-        <source>it is too long for the editor to lay out at this window's width.</source>
+        <source>it is too long for the editor to lay out at this window&apos;s width.</source>
         <translation>Sie ist bei dieser Fensterbreite zu lang für den Editor.</translation>
     </message>
     <message>
