@@ -170,8 +170,8 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     nozzleGrid->setColumnMinimumWidth(3, 40);
     nozzleGrid->setColumnStretch(7, 1);
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton =
+        makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     // The chart under the nozzles; the wear check beside the two buttons,
     // where the focus goes after them.

@@ -101,8 +101,7 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     beyondCapacityNote_->setVisible(false);
     rememberLabels({beyondCapacityNote_});
 
-    auto* solveButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Solve"));
-    setDefaultButton(solveButton);
+    auto* solveButton = makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Solve"));
 
     auto* top = new QHBoxLayout;
     auto* capacityColumn = new QVBoxLayout;

@@ -68,8 +68,8 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     spacingField_ = spacing.field;
     bindInputs({{"rate", rateField_}, {"speed", speedField_}, {"spacing", spacingField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton =
+        makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     const auto flow = makeCaptionedResult(
         QStringLiteral("Label4"), QStringLiteral("l/min. per Nozzle"), QStringLiteral("Text4(0)"));

@@ -37,8 +37,8 @@ PressureDropScreen::PressureDropScreen(Services& services) : ScreenWindow(servic
     const auto chartPressure = makeCaptionedEntry(
         QStringLiteral("Label1"), QStringLiteral("Pressure from Nozzle Chart"),
         QStringLiteral("Text1"), QStringLiteral("Enter Pressure From Nozzle Chart"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton =
+        makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     bindInputs({{"chart pressure", chartPressure.field},
                 {"catch", catchFlow.field},
                 {"chart flow", chartFlow.field}});

@@ -20,8 +20,8 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
         QStringLiteral("Label1"), QStringLiteral("Distance (In Meters)"), QStringLiteral("Text1"));
     const auto time = makeCaptionedEntry(
         QStringLiteral("Label2"), QStringLiteral("Time (In Seconds)"), QStringLiteral("Text2"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton =
+        makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     const auto speed = makeCaptionedResult(QStringLiteral("Label3"), QStringLiteral("km/h"),
                                            QStringLiteral("Text3"));
     distanceField_ = distance.field;
@@ -29,9 +29,7 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
     speedField_ = speed.field;
     bindInputs({{"distance", distanceField_}, {"time", timeField_}});
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    auto* grid = makeFormGrid();
     grid->addWidget(distance.caption, 0, 0);
     grid->addWidget(distanceField_, 0, 1);
     grid->addWidget(time.caption, 1, 0);

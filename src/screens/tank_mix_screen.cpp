@@ -80,8 +80,8 @@ TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
                 {"sprayer rate", sprayerRateField_},
                 {"area", areaField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton =
+        makeDefaultButton(QStringLiteral("Command1"), QStringLiteral("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Reset"));
     auto* multipleButton =
         makeButton(QStringLiteral("Command4"), QStringLiteral("Multiple Tank Mix"));
