@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/calibration_sheet.h"
 #include "app/main_menu.h"
 #include "app/user_guide.h"
 #include "kit/logo.h"
@@ -94,6 +95,9 @@ void Program::connectJobMenu(MainMenu& menu) {
     QObject::connect(&menu, &MainMenu::openJobRequested, &keeper_, &JobKeeper::openJob);
     QObject::connect(&menu, &MainMenu::saveJobRequested, &keeper_, &JobKeeper::saveJob);
     QObject::connect(&menu, &MainMenu::saveJobAsRequested, &keeper_, &JobKeeper::saveJobAs);
+    QObject::connect(&menu, &MainMenu::exportSheetRequested, &menu, [this, &menu] {
+        ExportCalibrationSheet(&menu, platform_, keeper_.currentJob());
+    });
     QObject::connect(&keeper_, &JobKeeper::stateChanged, &menu,
                      [this, &menu] { menu.showJobFile(keeper_.path(), keeper_.isModified()); });
 }
