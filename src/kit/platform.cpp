@@ -210,6 +210,18 @@ std::optional<QString> QtPlatform::openFileName(QWidget* parent, const QStringLi
     return ChosenFile(dialog);
 }
 
+QStringList QtPlatform::openFileNames(QWidget* parent, const QStringList& filters) {
+    KeepNoDialogState();
+    QFileDialog dialog(parent, QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const QString& preset,
                                                 const QStringList& filters) {
     QFileDialog dialog(parent, QStringLiteral("Save As"));
