@@ -17,16 +17,6 @@ constexpr QRgb kBand = 0xFFD9EFD3;
 constexpr QRgb kBandEdge = 0xFF5E9C50;
 constexpr QRgb kWearMark = 0xFF9C4A00;
 
-// A round step for the ml axis: 1, 2 or 5 times a power of ten.
-double NiceStep(double range, int ticks) {
-    const double raw = range / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10.0 * power;
-}
-
 QString Qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -99,7 +89,7 @@ Axis AxisOf(const CatchChartModel& model) {
         highest = std::max(highest, bar.millilitres);
     }
     const double span = std::max(highest - lowest, std::max(highest, 1.0) * 0.05);
-    const double step = NiceStep(span * 1.5, 4);
+    const double step = NiceAxisStep(span * 1.5, 4);
     return {std::max(0.0, std::floor((lowest - span * 0.3) / step) * step),
             std::ceil((highest + span * 0.2) / step) * step, step};
 }

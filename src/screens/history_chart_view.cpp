@@ -14,16 +14,6 @@ constexpr QRgb kOldest = 0xFFB9D3EA;
 constexpr QRgb kNewest = 0xFF0B3A75;
 constexpr QRgb kNewNozzle = 0xFFB03A00;
 
-// A round step for the flow axis: 1, 2 or 5 times a power of ten.
-double NiceStep(double range, int ticks) {
-    const double raw = range / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10.0 * power;
-}
-
 // The tests that have a flow, by index: only they get a bar in each group.
 std::vector<std::size_t> DrawnTests(const CatchHistory& history) {
     std::vector<std::size_t> drawn;
@@ -150,7 +140,7 @@ void PaintHistoryChart(QPainter& painter, const QRect& area, const CatchHistory&
     if (history.newNozzleFlow)
         lowest = std::min(lowest, *history.newNozzleFlow);
     const double span = std::max(highest - lowest, std::max(highest, 0.1) * 0.05);
-    const double step = NiceStep(span * 1.5, 4);
+    const double step = NiceAxisStep(span * 1.5, 4);
     const double bottom = std::max(0.0, std::floor((lowest - span * 0.3) / step) * step);
     const double top = std::ceil((highest + span * 0.15) / step) * step;
     QStringList labels;

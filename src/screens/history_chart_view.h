@@ -4,6 +4,7 @@
 // of the dates. It paints from its model alone, which tests read back.
 #pragma once
 
+#include "core/catch_chart.h"
 #include "core/catch_history.h"
 
 #include <QWidget>
