@@ -4,13 +4,11 @@
 #include "kit/resize_rule_layout.h"
 #include "kit/screen_window.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace zelk {
 
-LicenseWindow::LicenseWindow(Services& services) : services_(services) {
+LicenseWindow::LicenseWindow(Services& services) : RegistryWindow(services) {
     setObjectName(QStringLiteral("frmLicense"));
     setWindowTitle(tr("End User License"));
 
@@ -27,19 +25,6 @@ LicenseWindow::LicenseWindow(Services& services) : services_(services) {
 
 QString LicenseWindow::licenseText() {
     return ResourceText(QStringLiteral(":/license.txt"));
-}
-
-void LicenseWindow::closeEvent(QCloseEvent* event) {
-    services_.screens.release(this);
-    event->accept();
-}
-
-void LicenseWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && ui::IsUnmodified(*event)) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace zelk

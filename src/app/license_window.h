@@ -1,7 +1,7 @@
 // The end-user licence, in an editable box that forgets what is typed.
 #pragma once
 
-#include "kit/screen_registry.h"
+#include "kit/registry_window.h"
 
 #include <QWidget>
 
@@ -9,7 +9,7 @@ class QPlainTextEdit;
 
 namespace zelk {
 
-class LicenseWindow : public QWidget {
+class LicenseWindow : public RegistryWindow<QWidget> {
     Q_OBJECT
 
 public:
@@ -18,13 +18,7 @@ public:
     // The licence text shipped with the program.
     static QString licenseText();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the window as its close box does.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    Services& services_;
     QPlainTextEdit* textBox_;
 };
 

@@ -213,6 +213,10 @@ void MainMenu::addJobMenu() {
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, command.request);
     }
+    job->addSeparator();
+    QAction* sheet = job->addAction(QStringLiteral("Export Calibration Sheet…"));
+    sheet->setObjectName(QStringLiteral("mnuExportSheet"));
+    connect(sheet, &QAction::triggered, this, &MainMenu::exportSheetRequested);
 }
 
 void MainMenu::showJobFile(const QString& path, bool modified) {

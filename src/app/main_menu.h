@@ -28,6 +28,7 @@ signals:
     void openJobRequested();
     void saveJobRequested();
     void saveJobAsRequested();
+    void exportSheetRequested();
 
 public slots:
     void runSelectedEntry();

@@ -1,9 +1,11 @@
 #include "app/program.h"
 
+#include "app/calibration_sheet.h"
 #include "app/main_menu.h"
 #include "app/user_guide.h"
 #include "kit/logo.h"
 #include "screens/area_screen.h"
+#include "screens/catch_history_window.h"
 #include "screens/catch_test_screen.h"
 #include "screens/info_screen.h"
 #include "screens/multiple_tank_screen.h"
@@ -93,6 +95,9 @@ void Program::connectJobMenu(MainMenu& menu) {
     QObject::connect(&menu, &MainMenu::openJobRequested, &keeper_, &JobKeeper::openJob);
     QObject::connect(&menu, &MainMenu::saveJobRequested, &keeper_, &JobKeeper::saveJob);
     QObject::connect(&menu, &MainMenu::saveJobAsRequested, &keeper_, &JobKeeper::saveJobAs);
+    QObject::connect(&menu, &MainMenu::exportSheetRequested, &menu, [this, &menu] {
+        ExportCalibrationSheet(&menu, platform_, keeper_.currentJob());
+    });
     QObject::connect(&keeper_, &JobKeeper::stateChanged, &menu,
                      [this, &menu] { menu.showJobFile(keeper_.path(), keeper_.isModified()); });
 }
@@ -107,6 +112,17 @@ void Program::connectHandOffs(QWidget& screen) {
                          [this](const QString& litersPerMinute) {
                              screens_.get<RateScreen>().receiveFlow(litersPerMinute);
                          });
+        QObject::connect(catchTest, &CatchTestScreen::historyRequested, catchTest,
+                         [this, catchTest] {
+                             screens_.get<CatchHistoryWindow>().setCurrent(
+                                 catchTest->historyTest(), catchTest->historySettings());
+                             screens_.show<CatchHistoryWindow>();
+                         });
+        // An open history follows the screen's test; a closed one is not opened by it.
+        QObject::connect(catchTest, &CatchTestScreen::chartChanged, catchTest, [this, catchTest] {
+            if (auto* history = screens_.find<CatchHistoryWindow>())
+                history->setCurrent(catchTest->historyTest(), catchTest->historySettings());
+        });
     } else if (auto* tankMix = qobject_cast<TankMixScreen*>(&screen)) {
         QObject::connect(tankMix, &TankMixScreen::multipleTankRequested, tankMix,
                          [this](const QString& water, const QString& mlPerLiter) {

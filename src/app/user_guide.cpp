@@ -4,13 +4,11 @@
 #include "kit/screen_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QKeySequence>
 
 namespace zelk {
 
-UserGuide::UserGuide(Services& services) : services_(services) {
+UserGuide::UserGuide(Services& services) : RegistryWindow(services) {
     setObjectName(QStringLiteral("userGuide"));
     setWindowTitle(tr("User Guide"));
     setAccessibleName(windowTitle());
@@ -24,19 +22,6 @@ UserGuide::UserGuide(Services& services) : services_(services) {
 
 QString UserGuide::guideText() {
     return ResourceText(QStringLiteral(":/user_guide.html"));
-}
-
-void UserGuide::closeEvent(QCloseEvent* event) {
-    services_.screens.release(this);
-    event->accept();
-}
-
-void UserGuide::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && ui::IsUnmodified(*event)) {
-        close();
-        return;
-    }
-    QTextBrowser::keyPressEvent(event);
 }
 
 void AddUserGuideKey(QWidget& window, ScreenRegistry& screens) {

@@ -3,13 +3,13 @@
 // is a resource (resources/user_guide.html); F1 opens it from any window.
 #pragma once
 
-#include "kit/screen_registry.h"
+#include "kit/registry_window.h"
 
 #include <QTextBrowser>
 
 namespace zelk {
 
-class UserGuide : public QTextBrowser {
+class UserGuide : public RegistryWindow<QTextBrowser> {
     Q_OBJECT
 
 public:
@@ -17,14 +17,6 @@ public:
 
     // The guide as shipped with the program.
     static QString guideText();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the guide, as in the other windows of the program.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Services& services_;
 };
 
 // Gives the window the F1 key that opens the guide, or brings it to the front.

@@ -198,4 +198,13 @@ void StoreCatchFindings(JobRecord& record, const CatchFindings& findings) {
     StoreLine(record.nozzleWear, "", findings.wear);
 }
 
+double NiceAxisStep(double range, int ticks) {
+    const double raw = range / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10.0 * power;
+}
+
 } // namespace zelk

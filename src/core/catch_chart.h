@@ -110,4 +110,8 @@ void StoreCatchFindings(JobRecord& record, const CatchFindings& findings);
 // those worn or to check.
 std::string ChartDescription(const CatchChartModel& model);
 
+// A round step for a chart's axis over a range, with about that many ticks:
+// 1, 2 or 5 times a power of ten.
+double NiceAxisStep(double range, int ticks);
+
 } // namespace zelk

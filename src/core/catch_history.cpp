@@ -75,6 +75,45 @@ NozzleTexts CatchTextsOfRecord(const std::array<std::int16_t, kNozzleCount>& cat
     return texts;
 }
 
+HistoryTest HistoryTestOfJob(const Job& job, std::string date, std::string name) {
+    HistoryTest test;
+    test.date = std::move(date);
+    test.name = std::move(name);
+    const auto screen = job.screens.find("Nozzle");
+    const auto field = [&screen, &job](const std::string& key) {
+        if (screen == job.screens.end())
+            return std::string();
+        const auto it = screen->second.fields.find(key);
+        return it == screen->second.fields.end() ? std::string() : it->second;
+    };
+    if (screen != job.screens.end() && screen->second.fields.contains("catchChart.catchTime")) {
+        for (std::size_t i = 0; i < kNozzleCount; ++i)
+            test.catches[i] = field("catchChart.nozzle" + std::to_string(i + 1));
+        test.catchTime = field("catchChart.catchTime");
+        test.pressure = field("catchChart.pressure");
+        return test;
+    }
+    const auto& caught = job.record.nozzleCatch;
+    if (std::all_of(caught.begin(), caught.end(), [](std::int16_t ml) { return ml == 0; })) {
+        test.source = HistorySource::NoCatchTest;
+        return test;
+    }
+    test.catches = CatchTextsOfRecord(caught);
+    test.catchTime = field("Text17(0)");
+    test.pressure = field("Text17(1)");
+    return test;
+}
+
+std::string SprayerOfRecord(const JobRecord& record) {
+    constexpr std::string_view kLabel = "Sprayer - ";
+    std::string_view line = record.appSprayer;
+    if (line.starts_with(kLabel))
+        line.remove_prefix(kLabel.size());
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    return std::string(line);
+}
+
 Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
                                         const HistorySettings& settings, char decimalSeparator) {
     const Outcome<double> limitOutcome = ReadWearLimit(settings.limit, decimalSeparator);

@@ -11,6 +11,7 @@
 
 #include "core/catch_chart.h"
 #include "core/catch_test.h"
+#include "core/job.h"
 #include "core/outcome.h"
 
 #include <array>
@@ -40,6 +41,16 @@ struct HistoryTest {
 // The job record keeps whole millilitres with 0 for a nozzle without a catch:
 // the catch texts of those, "" for each 0.
 NozzleTexts CatchTextsOfRecord(const std::array<std::int16_t, kNozzleCount>& catches);
+
+// A job's catch test as the history takes it: the entries its catch test
+// screen last evaluated (kept with the screen's texts), or else the record's
+// whole millilitres with the catch time and pressure the screen shows;
+// NoCatchTest when neither holds a catch.
+HistoryTest HistoryTestOfJob(const Job& job, std::string date, std::string name);
+
+// The sprayer of a record's application record without its label: "Boom 2"
+// of "Sprayer - Boom 2"; empty when none was entered.
+std::string SprayerOfRecord(const JobRecord& record);
 
 // The history's settings, as the catch test screen shows them.
 struct HistorySettings {

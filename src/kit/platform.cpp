@@ -187,26 +187,41 @@ QString QtPlatform::prompt(QWidget* parent, const QString& label, const QString&
 
 // The file dialogs are Qt's own (not the desktop's), so they behave the same
 // under every desktop and in tests, and keep nothing for the next run.
-std::optional<QString> QtPlatform::openFileName(QWidget* parent, const QStringList& filters) {
+namespace {
+void PrepareFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode accept,
+                       QFileDialog::FileMode mode, const QStringList& filters) {
     KeepNoDialogState();
-    QFileDialog dialog(parent, tr("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
     dialog.setNameFilters(filters);
+}
+
+std::optional<QString> ChosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+} // namespace
+
+std::optional<QString> QtPlatform::openFileName(QWidget* parent, const QStringList& filters) {
+    QFileDialog dialog(parent, tr("Open"));
+    PrepareFileDialog(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, filters);
+    return ChosenFile(dialog);
+}
+
+QStringList QtPlatform::openFileNames(QWidget* parent, const QStringList& filters) {
+    QFileDialog dialog(parent, tr("Open"));
+    PrepareFileDialog(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, filters);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
 
 std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const QString& preset,
                                                 const QStringList& filters) {
-    KeepNoDialogState();
     QFileDialog dialog(parent, tr("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
+    PrepareFileDialog(dialog, QFileDialog::AcceptSave, QFileDialog::AnyFile, filters);
     // The dialog adds the extension before it asks about replacing, so the
     // question names the file that is written. It follows the filter the
     // operator picks (picking one sends filterSelected; the first is chosen
@@ -217,9 +232,7 @@ std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const QString& 
         [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterExtension(filter)); });
     if (!preset.isEmpty())
         dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile(dialog);
 }
 
 std::optional<QColor> QtPlatform::color(QWidget* parent, const QColor& initial) {

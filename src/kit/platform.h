@@ -36,6 +36,8 @@ public:
     // File dialogs: the chosen full path, or nothing when cancelled. Filters
     // are Qt filter strings ("Text Files (*.txt)"), the first one selected.
     virtual std::optional<QString> openFileName(QWidget* parent, const QStringList& filters) = 0;
+    // Several existing files at once; empty when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const QStringList& filters) = 0;
     // Asks before replacing a file; the folder must exist. A name typed
     // without an extension gets the one of the chosen filter, when that
     // filter has one (FilterExtension); the question and the answer are
@@ -76,6 +78,7 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& title) override;
     QString prompt(QWidget* parent, const QString& label, const QString& title) override;
     std::optional<QString> openFileName(QWidget* parent, const QStringList& filters) override;
+    QStringList openFileNames(QWidget* parent, const QStringList& filters) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset,
                                         const QStringList& filters) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -281,6 +282,19 @@ QPushButton* ScreenWindow::makeButton(const QString& name, const QString& captio
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QPushButton* ScreenWindow::makeDefaultButton(const QString& name, const QString& caption) {
+    QPushButton* button = makeButton(name, caption);
+    setDefaultButton(button);
+    return button;
+}
+
+QGridLayout* ScreenWindow::makeFormGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    return grid;
 }
 
 ScreenWindow::Captioned ScreenWindow::makeCaptionedEntry(const QString& captionName,

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+class QGridLayout;
 class QHBoxLayout;
 class QKeyEvent;
 class QLayout;
@@ -123,6 +124,10 @@ protected:
     QLineEdit* makeResult(const QString& name);
     QLabel* makeLabel(const QString& name, const QString& caption);
     QPushButton* makeButton(const QString& name, const QString& caption);
+    // The button Enter presses from the screen's entries.
+    QPushButton* makeDefaultButton(const QString& name, const QString& caption);
+    // Captions and fields in rows, spaced as every screen spaces them.
+    static QGridLayout* makeFormGrid();
 
     // A caption with its field: the caption is the field's buddy and its
     // accessible name.

@@ -100,9 +100,8 @@ AreaScreen::AreaScreen(Services& services) : ScreenWindow(services) {
     hectaresResult_->setAccessibleName(label3->text());
     rememberLabels({squareMetersResult_, hectaresResult_});
 
-    auto* calculate = makeButton(QStringLiteral("Command1"), tr("Calculate"));
+    auto* calculate = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     calculate->setMinimumWidth(ui::px(1215));
-    setDefaultButton(calculate);
 
     grid->setRowMinimumHeight(5, 8);
     grid->addWidget(label2, 6, kField);

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace zelk {
 
 class CatchChartView : public QWidget {
@@ -37,13 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Axis {
-        double bottom = 0, top = 1, step = 1;
-    };
-    // The axis spans the bars and the band with some room.
-    Axis axis() const;
-
     CatchChartModel model_;
 };
+
+// The chart of a model into a rectangle of any painter: the widget on
+// screen, the clipboard picture and the calibration sheet alike.
+void PaintCatchChart(QPainter& painter, const QRect& area, const CatchChartModel& model,
+                     const QFont& font, const QPalette& palette);
 
 } // namespace zelk

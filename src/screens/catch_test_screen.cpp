@@ -1,6 +1,7 @@
 #include "screens/catch_test_screen.h"
 
 #include "core/catch_chart.h"
+#include "core/csv.h"
 #include "core/nozzle_chart.h"
 #include "kit/core_text.h"
 #include "kit/logo.h"
@@ -9,6 +10,7 @@
 #include "screens/catch_chart_view.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,8 +167,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     nozzleGrid->setColumnMinimumWidth(3, 40);
     nozzleGrid->setColumnStretch(7, 1);
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
     // The chart under the nozzles; the wear check beside the two buttons,
     // where the focus goes after them.
@@ -201,6 +202,8 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
         wearLimitField_->minimumSizeHint().width() +
         wearLimitField_->fontMetrics().horizontalAdvance(QStringLiteral("00.0")));
     auto* copyButton = makeButton(QStringLiteral("copyChart"), tr("Copy Chart"));
+    auto* historyButton = makeButton(QStringLiteral("historyButton"), tr("History…"));
+    auto* exportButton = makeButton(QStringLiteral("exportCsvButton"), tr("Export CSV…"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(calculateButton);
@@ -215,6 +218,8 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     buttons->addWidget(wearLimitField_);
     buttons->addSpacing(12);
     buttons->addWidget(copyButton);
+    buttons->addWidget(historyButton);
+    buttons->addWidget(exportButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
@@ -244,11 +249,15 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
     chain(sizeBox_);
     chain(wearLimitField_);
     chain(copyButton);
+    chain(historyButton);
+    chain(exportButton);
     variationField_->setFocus();
 
     connect(calculateButton, &QPushButton::clicked, this, &CatchTestScreen::calculate);
     connect(resetButton, &QPushButton::clicked, this, &CatchTestScreen::reset);
     connect(copyButton, &QPushButton::clicked, this, &CatchTestScreen::copyChart);
+    connect(historyButton, &QPushButton::clicked, this, &CatchTestScreen::historyRequested);
+    connect(exportButton, &QPushButton::clicked, this, &CatchTestScreen::exportCsv);
     connect(sizeBox_, &QComboBox::currentIndexChanged, this, &CatchTestScreen::drawChart);
     checkWhenFinished({wearLimitField_}, [this] { drawChart(); });
 }
@@ -367,6 +376,11 @@ void CatchTestScreen::calculate() {
 }
 
 void CatchTestScreen::drawChart() {
+    drawOrEmptyChart();
+    emit chartChanged();
+}
+
+void CatchTestScreen::drawOrEmptyChart() {
     if (!drawn_) {
         chart_->setModel({});
         wearSummary_->clear();
@@ -398,6 +412,46 @@ void CatchTestScreen::copyChart() {
         return;
     }
     services_.platform.setClipboardImage(chart_->grab().toImage());
+}
+
+std::optional<HistoryTest> CatchTestScreen::historyTest() const {
+    if (!drawn_)
+        return std::nullopt;
+    const std::string sprayer = SprayerOfRecord(services_.record);
+    return HistoryTest{"now",
+                       sprayer.empty() ? std::string("this job") : sprayer + " - this job",
+                       HistorySource::CatchTest,
+                       drawn_->nozzles,
+                       drawnEntries_.catchTime,
+                       drawnEntries_.pressure};
+}
+
+HistorySettings CatchTestScreen::historySettings() const {
+    HistorySettings settings{text(wearLimitField_), std::nullopt};
+    if (sizeBox_->currentIndex() > 0)
+        settings.size = std::size_t(sizeBox_->currentIndex() - 1);
+    return settings;
+}
+
+void CatchTestScreen::exportCsv() {
+    const QString title = QStringLiteral("Export CSV");
+    if (!drawn_) {
+        services_.platform.message(
+            this, QStringLiteral("Press Calculate first: there is nothing to export."), title);
+        return;
+    }
+    const std::optional<QString> path = services_.platform.saveFileName(
+        this, QString(), {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")});
+    if (!path)
+        return;
+    const std::string csv =
+        CatchTestCsv(*drawn_, chart_->model(), drawnEntries_.catchTime, decimalSeparator());
+    QString error;
+    if (!services_.platform.writeFile(*path, QByteArray::fromStdString(csv), error))
+        services_.platform.message(this,
+                                   QStringLiteral("The file %1 could not be saved: %2")
+                                       .arg(QDir::toNativeSeparators(*path), error),
+                                   title, Platform::Icon::Warning);
 }
 
 void CatchTestScreen::reset() {

@@ -3,6 +3,7 @@
 // flow per nozzle handed to the calibration rate screen.
 #pragma once
 
+#include "core/catch_history.h"
 #include "core/catch_test.h"
 #include "kit/screen_window.h"
 
@@ -28,15 +29,26 @@ public:
     ShownTexts shownTexts() const override;
     void showTexts(const ShownTexts& texts) override;
 
+    // The test the chart shows, for the history (nothing before Calculate),
+    // and the wear limit and size it is checked with.
+    std::optional<HistoryTest> historyTest() const;
+    HistorySettings historySettings() const;
+
 public slots:
     void calculate();
     void reset();
     // The chart on the clipboard as a picture.
     void copyChart();
+    // The evaluation shown, nozzle by nozzle, into a CSV file.
+    void exportCsv();
 
 signals:
     // The l/min per nozzle just shown, for the calibration rate screen.
     void flowCalculated(const QString& litersPerMinute);
+    // History… pressed: the history window shows this screen's test.
+    void historyRequested();
+    // The chart was drawn again (or emptied): an open history follows it.
+    void chartChanged();
 
 private:
     CatchEntries entries() const;
@@ -46,6 +58,7 @@ private:
     // chosen; an entry error of the wear check is shown and the chart drawn
     // without it.
     void drawChart();
+    void drawOrEmptyChart();
 
     // Indexed by nozzle: element k - 1 is nozzle k.
     std::array<QLineEdit*, kNozzleCount> nozzleFields_{}; // Text1(0) ... Text12(6)

@@ -101,8 +101,7 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
     beyondCapacityNote_->setVisible(false);
     rememberLabels({beyondCapacityNote_});
 
-    auto* solveButton = makeButton(QStringLiteral("Command1"), tr("Solve"));
-    setDefaultButton(solveButton);
+    auto* solveButton = makeDefaultButton(QStringLiteral("Command1"), tr("Solve"));
 
     auto* top = new QHBoxLayout;
     auto* capacityColumn = new QVBoxLayout;

@@ -68,8 +68,7 @@ NozzleSelectionScreen::NozzleSelectionScreen(Services& services) : ScreenWindow(
     spacingField_ = spacing.field;
     bindInputs({{"rate", rateField_}, {"speed", speedField_}, {"spacing", spacingField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
     const auto flow = makeCaptionedResult(QStringLiteral("Label4"), tr("l/min. per Nozzle"),
                                           QStringLiteral("Text4(0)"));

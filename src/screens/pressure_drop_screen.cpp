@@ -35,8 +35,7 @@ PressureDropScreen::PressureDropScreen(Services& services) : ScreenWindow(servic
     const auto chartPressure =
         makeCaptionedEntry(QStringLiteral("Label1"), tr("Pressure from Nozzle Chart"),
                            QStringLiteral("Text1"), tr("Enter Pressure From Nozzle Chart"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     bindInputs({{"chart pressure", chartPressure.field},
                 {"catch", catchFlow.field},
                 {"chart flow", chartFlow.field}});

@@ -24,8 +24,7 @@ RateScreen::RateScreen(Services& services) : ScreenWindow(services) {
     const auto spacing =
         makeCaptionedEntry(QStringLiteral("Label4"), tr("Nozzle Spacing (In Centimeters)"),
                            QStringLiteral("Text3"), tr("Enter Nozzle Spacing"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     const auto rate =
         makeCaptionedResult(QStringLiteral("Label5"), tr("L/ha"), QStringLiteral("Text4"));
     flowField_ = flow.field;
@@ -34,9 +33,7 @@ RateScreen::RateScreen(Services& services) : ScreenWindow(services) {
     rateField_ = rate.field;
     bindInputs({{"flow", flowField_}, {"speed", speedField_}, {"spacing", spacingField_}});
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    auto* grid = makeFormGrid();
     int row = 0;
     for (const Captioned& entry : {flow, speed, spacing}) {
         grid->addWidget(entry.caption, row, 0);

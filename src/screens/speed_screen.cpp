@@ -19,8 +19,7 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
                                              QStringLiteral("Text1"));
     const auto time = makeCaptionedEntry(QStringLiteral("Label2"), tr("Time (In Seconds)"),
                                          QStringLiteral("Text2"));
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     const auto speed =
         makeCaptionedResult(QStringLiteral("Label3"), tr("km/h"), QStringLiteral("Text3"));
     distanceField_ = distance.field;
@@ -28,9 +27,7 @@ SpeedScreen::SpeedScreen(Services& services) : ScreenWindow(services) {
     speedField_ = speed.field;
     bindInputs({{"distance", distanceField_}, {"time", timeField_}});
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    auto* grid = makeFormGrid();
     grid->addWidget(distance.caption, 0, 0);
     grid->addWidget(distanceField_, 0, 1);
     grid->addWidget(time.caption, 1, 0);

@@ -79,8 +79,7 @@ TankMixScreen::TankMixScreen(Services& services) : ScreenWindow(services) {
                 {"sprayer rate", sprayerRateField_},
                 {"area", areaField_}});
 
-    auto* calculateButton = makeButton(QStringLiteral("Command1"), tr("Calculate"));
-    setDefaultButton(calculateButton);
+    auto* calculateButton = makeDefaultButton(QStringLiteral("Command1"), tr("Calculate"));
     auto* resetButton = makeButton(QStringLiteral("Command2"), tr("Reset"));
     auto* multipleButton = makeButton(QStringLiteral("Command4"), tr("Multiple Tank Mix"));
 

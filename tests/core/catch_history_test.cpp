@@ -303,6 +303,57 @@ TEST(CatchHistory, RecordCatchesAsTexts) {
     EXPECT_EQ(CatchTextsOfRecord(catches), expected);
 }
 
+// Which of a job's texts make its test: the evaluated entries before the
+// record, the record's whole millilitres without them, nothing without either.
+struct JobCase {
+    const char* name;
+    bool drawn;    // the screen kept the entries of a chart it drew
+    bool inRecord; // the record holds catches
+    HistorySource source;
+    const char* nozzle1;
+    const char* catchTime;
+};
+
+class HistoryTestOfJobTest : public testing::TestWithParam<JobCase> {};
+
+TEST_P(HistoryTestOfJobTest, TakesTheTestTheJobShows) {
+    const JobCase& row = GetParam();
+    Job job;
+    job.record.appSprayer = "Sprayer - Boom 2\n";
+    if (row.inRecord) {
+        job.record.nozzleCatch[0] = 600;
+        job.screens["Nozzle"].fields["Text17(0)"] = "30";
+        job.screens["Nozzle"].fields["Text17(1)"] = "3";
+    }
+    if (row.drawn) {
+        auto& fields = job.screens["Nozzle"].fields;
+        fields["catchChart.catchTime"] = "20";
+        fields["catchChart.pressure"] = "2,5";
+        fields["catchChart.nozzle1"] = "612.5";
+        fields["catchChart.nozzle18"] = "590";
+    }
+    const HistoryTest test = HistoryTestOfJob(job, "12.03.2026", "Boom 2 - a.zelkjob");
+    EXPECT_EQ(test.source, row.source);
+    EXPECT_EQ(test.date, "12.03.2026");
+    EXPECT_EQ(test.name, "Boom 2 - a.zelkjob");
+    EXPECT_EQ(test.catches[0], row.nozzle1);
+    EXPECT_EQ(test.catchTime, row.catchTime);
+    if (row.drawn) {
+        EXPECT_EQ(test.catches[17], "590");
+        EXPECT_EQ(test.pressure, "2,5");
+    }
+    EXPECT_EQ(SprayerOfRecord(job.record), "Boom 2");
+}
+
+const JobCase kJobCases[] = {
+    {"DrawnEntries", true, false, HistorySource::CatchTest, "612.5", "20"},
+    {"DrawnBeforeRecord", true, true, HistorySource::CatchTest, "612.5", "20"},
+    {"RecordOnly", false, true, HistorySource::CatchTest, "600", "30"},
+    {"Neither", false, false, HistorySource::NoCatchTest, "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(History, HistoryTestOfJobTest, testing::ValuesIn(kJobCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SignedCase {
     const char* name;
     double percent;

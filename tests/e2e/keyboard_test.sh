@@ -154,8 +154,8 @@ type_text "$saved"
 keys Return
 wait_window "$saved.txt- Text Editor" >/dev/null || fail "the report was not saved"
 for line in "  Application Record" "   Sprayer - Boom 2" "   Wind - 8 km/h from NW" \
-    "   Delta T - 4.2 °C" "   Conditions suitable for spraying" \
-    "   Calibrated Rate - " "   Recommended Nozzle - 025 lilac at 3.00 bar"; do
+    "   Delta T - 4${sep}2 °C" "   Conditions suitable for spraying" \
+    "   Calibrated Rate - " "   Recommended Nozzle - 025 lilac at 3${sep}00 bar"; do
     grep -qF -- "$line" "$saved.txt" || fail "the report lacks '$line'"
 done
 xdotool getwindowname "$info_screen" >/dev/null 2>&1 || fail "the information screen is gone"

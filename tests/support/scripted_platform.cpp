@@ -27,6 +27,12 @@ std::optional<QString> ScriptedPlatform::openFileName(QWidget*, const QStringLis
     return fileNames.isEmpty() ? std::nullopt : fileNames.dequeue();
 }
 
+QStringList ScriptedPlatform::openFileNames(QWidget*, const QStringList& filters) {
+    shown.push_back({QStringLiteral("openMany"), {}, {}, Icon::None});
+    lastFilters = filters;
+    return fileNameLists.isEmpty() ? QStringList() : fileNameLists.dequeue();
+}
+
 std::optional<QString> ScriptedPlatform::saveFileName(QWidget*, const QString& preset,
                                                       const QStringList& filters) {
     shown.push_back({QStringLiteral("save"), preset, {}, Icon::None});

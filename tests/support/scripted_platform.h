@@ -14,7 +14,8 @@ namespace zelk {
 class ScriptedPlatform : public Platform {
 public:
     struct Shown {
-        QString kind; // "message", "ask", "prompt", "open", "save", "color", "font", "print"
+        QString kind; // "message", "ask", "prompt", "open", "openMany", "save", "color", "font",
+                      // "print"
         QString text;
         QString title;
         Icon icon = Icon::None;
@@ -23,6 +24,7 @@ public:
     QQueue<Answer> answers;                   // for askYesNoCancel
     QQueue<QString> promptAnswers;            // for prompt
     QQueue<std::optional<QString>> fileNames; // for openFileName / saveFileName
+    QQueue<QStringList> fileNameLists;        // for openFileNames
     // For saveFileName: the filter each name is typed under (by its index;
     // the first when none is queued). As in the dialog, a name without an
     // extension gets the filter's.
@@ -48,6 +50,7 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& title) override;
     QString prompt(QWidget* parent, const QString& label, const QString& title) override;
     std::optional<QString> openFileName(QWidget* parent, const QStringList& filters) override;
+    QStringList openFileNames(QWidget* parent, const QStringList& filters) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& preset,
                                         const QStringList& filters) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;

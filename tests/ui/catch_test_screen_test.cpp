@@ -157,6 +157,8 @@ private slots:
                  << "nozzleSize"
                  << "wearLimit"
                  << "copyChart"
+                 << "historyButton"
+                 << "exportCsvButton"
                  << "Text16";
         QStringList order;
         QWidget* w = child(screen, "Text16");

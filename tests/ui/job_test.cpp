@@ -210,6 +210,42 @@ private slots:
         QVERIFY(!keeper().isModified());
     }
 
+    // The application record is part of the job like every other field.
+    void theApplicationRecordIsKeptInTheJob() {
+        auto* info = &screens().show<InfoScreen>();
+        const QList<std::pair<const char*, QString>> entries = {
+            {"sprayerEntry", QStringLiteral("Boom 2")},
+            {"inspectionDateEntry", QStringLiteral("14.03.2026")},
+            {"siteEntry", QStringLiteral("Fairways 1 to 9")},
+            {"registrationEntry", QStringLiteral("12345")},
+            {"startTimeEntry", QStringLiteral("06:10")},
+            {"finishTimeEntry", QStringLiteral("07:45")},
+            {"windSpeedEntry", QStringLiteral("8")},
+            {"temperatureEntry", QStringLiteral("18")},
+            {"humidityEntry", QStringLiteral("65")}};
+        for (const auto& [name, text] : entries)
+            typeInto(info, name, text);
+        child<QComboBox>(info, "windDirectionBox")->setCurrentText(QStringLiteral("NW"));
+        const QString deltaT = textOf(info, "deltaTResult");
+        const QString verdict = child<QLabel>(info, "conditionsVerdict")->text();
+        QVERIFY(!deltaT.isEmpty());
+        closeWindow(info);
+        const QString report = printed();
+        QVERIFY2(report.contains(QStringLiteral("Application Record")), qPrintable(report));
+        QVERIFY(saveAs(file("record.zelkjob")));
+
+        trigger("mnuNewJob");
+        platform->fileNames.enqueue(file("record.zelkjob"));
+        trigger("mnuOpenJob");
+        QCOMPARE(printed(), report);
+        info = &screens().show<InfoScreen>();
+        for (const auto& [name, text] : entries)
+            QCOMPARE(textOf(info, name), text);
+        QCOMPARE(child<QComboBox>(info, "windDirectionBox")->currentText(), QStringLiteral("NW"));
+        QCOMPARE(textOf(info, "deltaTResult"), deltaT);
+        QCOMPARE(child<QLabel>(info, "conditionsVerdict")->text(), verdict);
+    }
+
     void openingAndClosingAScreenLeavesTheReport() {
         fillJob();
         for (QWidget* window : screens().windows())

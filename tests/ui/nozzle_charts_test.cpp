@@ -390,9 +390,9 @@ private slots:
     void theNewControlsComeAfterReset() {
         auto* screen = open<CatchTestScreen>();
         QVERIFY(screen);
-        QCOMPARE(tabOrder(child(screen, "Command1"), 6),
+        QCOMPARE(tabOrder(child(screen, "Command1"), 8),
                  (QStringList{"Command1", "Command2", "nozzleSize", "wearLimit", "copyChart",
-                              "Text16"}));
+                              "historyButton", "exportCsvButton", "Text16"}));
     }
 
     // The worked example: a bar per nozzle that caught anything, the band
