@@ -107,6 +107,86 @@
         <source>The area of a Trapeziod equals, (1/2 (b1 + b2) x height)</source>
         <translation>Die Fläche eines Trapezes ist (1/2 (b1 + b2) x Höhe)</translation>
     </message>
+    <message>
+        <source>%1 (low, high)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (high)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no catch test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no catch time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No size fits the pressure range: a larger size than 08 is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No size fits the pressure range: a smaller size than 01 is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No size fits the pressure range: the flow lies between two sizes, widen the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lilac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -624,6 +704,93 @@
     </message>
 </context>
 <context>
+    <name>zelk::CalibrationSheet</name>
+    <message>
+        <source>Calibration Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Record</source>
+        <translation type="unfinished">Anwendungsprotokoll</translation>
+    </message>
+    <message>
+        <source>%1: %2 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catch Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nozzle Output</source>
+        <translation type="unfinished">Düsenausstoß</translation>
+    </message>
+    <message>
+        <source>Caught per Nozzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Rate</source>
+        <translation type="unfinished">Aufwandmenge</translation>
+    </message>
+    <message>
+        <source>Nozzle Recommendation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be made: %1</source>
+        <translation type="unfinished">Das PDF konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished">PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Export Calibration Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelk::CatchChartView</name>
     <message>
         <source>Worn</source>
@@ -656,6 +823,81 @@
     <message>
         <source>Outside the band</source>
         <translation>Außerhalb des Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::CatchHistoryWindow</name>
+    <message>
+        <source>Job Files (*.zelkjob)</source>
+        <translation type="unfinished">Auftragsdateien (*.zelkjob)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Catch Test History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Jobs…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow per nozzle in each test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (no catch test)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nozzle %1</source>
+        <translation type="unfinished">Düse %1</translation>
+    </message>
+    <message>
+        <source>Add a job with a catch test first: there is nothing to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -755,6 +997,57 @@
     <message>
         <source>Press Calculate first: the chart is empty.</source>
         <translation>Zuerst auf „Berechnen“ drücken: Das Diagramm ist leer.</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Calculate first: there is nothing to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished">Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::HistoryChartView</name>
+    <message>
+        <source>Catch test history chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add job files with a catch test to draw their history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New nozzle %1 l/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 l/min</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1313,10 @@
         <source>Zelk Sprayer Calibration Tool %1, copyright 2026 Zelk. All rights reserved.</source>
         <translation>Zelk Feldspritzen-Kalibrierung %1, Copyright 2026 Zelk. Alle Rechte vorbehalten.</translation>
     </message>
+    <message>
+        <source>Export Calibration Sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelk::MultipleTankScreen</name>
@@ -1181,6 +1478,10 @@
     <message>
         <source>%1 bar</source>
         <translation>%1 bar</translation>
+    </message>
+    <message>
+        <source>Recommended: %1 (%2) at %3 bar</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,13 @@
 
 #include "core/catch_chart.h"
 #include "core/catch_test.h"
+#include "core/report.h"
+#include "kit/core_text.h"
 #include "kit/platform.h"
 #include "screens/catch_chart_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -23,16 +26,14 @@ namespace zelk {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Export Calibration Sheet");
-
 struct Section {
     QString heading;
     QStringList lines;
 };
 
+// A record line as the report prints it, in the program's language.
 QString LineOf(const std::string& stored) {
-    QString line = QString::fromStdString(stored).trimmed();
-    return line;
+    return QString::fromStdString(TranslateRecordLine(stored, ui::TranslateCore)).trimmed();
 }
 
 // A section of the record's report lines, or nothing when none was entered.
@@ -143,13 +144,15 @@ int LaySheet(QPainter& painter, const QRect& page, const Job& job, const QDateTi
     if (draw) {
         painter.setPen(Qt::black);
         painter.setFont(title);
-        painter.drawText(QRect(page.left(), y, page.width(), titleMetrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Calibration Sheet"));
-        painter.setFont(body);
         painter.drawText(
             QRect(page.left(), y, page.width(), titleMetrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("Made %1").arg(QLocale::system().toString(made, QLocale::ShortFormat)));
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("zelk::CalibrationSheet", "Calibration Sheet"));
+        painter.setFont(body);
+        painter.drawText(QRect(page.left(), y, page.width(), titleMetrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QCoreApplication::translate("zelk::CalibrationSheet", "Made %1")
+                             .arg(QLocale::system().toString(made, QLocale::ShortFormat)));
     }
     y += titleMetrics.height() + 4;
     if (draw)
@@ -158,11 +161,11 @@ int LaySheet(QPainter& painter, const QRect& page, const Job& job, const QDateTi
 
     std::vector<Section> top;
     for (auto section :
-         {SectionOf(QStringLiteral("Company"),
+         {SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Company"),
                     {&r.infoCompany, &r.infoAddress1, &r.infoAddress2, &r.infoCity, &r.infoStateZip,
                      &r.infoPhone, &r.infoDate, &r.infoApplicator, &r.infoLicenseNo,
                      &r.infoProduct}),
-          SectionOf(QStringLiteral("Application Record"),
+          SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Application Record"),
                     {&r.appSprayer, &r.appInspectionDate, &r.appSite, &r.appRegistration,
                      &r.appStartTime, &r.appFinishTime, &r.appWind, &r.appTemperature,
                      &r.appHumidity, &r.appDeltaT, &r.appConditions})})
@@ -177,18 +180,22 @@ int LaySheet(QPainter& painter, const QRect& page, const Job& job, const QDateTi
     QStringList nozzles;
     for (std::size_t k = 0; k < r.nozzleCatch.size(); ++k)
         if (r.nozzleCatch[k] != 0)
-            nozzles << QStringLiteral("%1: %2 ml").arg(k + 1).arg(r.nozzleCatch[k]);
-    if (auto settings = SectionOf(QStringLiteral("Catch Test"),
-                                  {&r.nozzleVariation, &r.nozzleCatchTime, &r.nozzlePressure}))
+            nozzles << QCoreApplication::translate("zelk::CalibrationSheet", "%1: %2 ml")
+                           .arg(k + 1)
+                           .arg(r.nozzleCatch[k]);
+    if (auto settings =
+            SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Catch Test"),
+                      {&r.nozzleVariation, &r.nozzleCatchTime, &r.nozzlePressure}))
         catchLines.push_back(*settings);
     if (auto output =
-            SectionOf(QStringLiteral("Nozzle Output"),
+            SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Nozzle Output"),
                       {&r.nozzleAverage, &r.nozzleMinimum, &r.nozzleMaximum, &r.nozzleFlow,
                        &r.nozzleLow, &r.nozzleHigh, &r.nozzleSize, &r.nozzleWear}))
         catchLines.push_back(*output);
     if (!nozzles.isEmpty())
         catchLines.push_back(
-            {QStringLiteral("Caught per Nozzle"), {nozzles.join(QStringLiteral(", "))}});
+            {QCoreApplication::translate("zelk::CalibrationSheet", "Caught per Nozzle"),
+             {nozzles.join(QStringLiteral(", "))}});
     if (chart && !chart->bars.empty()) {
         const int chartHeight = bodyMetrics.height() * 15;
         if (draw) {
@@ -208,22 +215,26 @@ int LaySheet(QPainter& painter, const QRect& page, const Job& job, const QDateTi
 
     std::vector<Section> rest;
     const QString tanks =
-        r.multiTanks.empty() ? QString() : QStringLiteral("Tank 1 to %1").arg(LineOf(r.multiTanks));
+        r.multiTanks.empty() ? QString()
+                             : QCoreApplication::translate("zelk::CalibrationSheet", "Tank 1 to %1")
+                                   .arg(LineOf(r.multiTanks));
     const QString lastTank = r.multiLastTank.empty()
                                  ? QString()
-                                 : QStringLiteral("Tank %1").arg(LineOf(r.multiLastTank));
+                                 : QCoreApplication::translate("zelk::CalibrationSheet", "Tank %1")
+                                       .arg(LineOf(r.multiLastTank));
     const std::string tanksLine = tanks.toStdString(), lastTankLine = lastTank.toStdString();
     for (auto section :
-         {SectionOf(QStringLiteral("Speed"), {&r.speedDistance, &r.speedTime, &r.speedKmh}),
-          SectionOf(QStringLiteral("Application Rate"),
+         {SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Speed"),
+                    {&r.speedDistance, &r.speedTime, &r.speedKmh}),
+          SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Application Rate"),
                     {&r.rateFlow, &r.rateSpeed, &r.rateSpacing, &r.rateCalibratedRate}),
-          SectionOf(QStringLiteral("Nozzle Recommendation"),
+          SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Nozzle Recommendation"),
                     {&r.selRate, &r.selSpeed, &r.selSpacing, &r.selFlow, &r.selMaxFlow,
                      &r.selMinFlow, &r.selRecommended, &r.selDensity}),
-          SectionOf(QStringLiteral("Tank Mix"),
+          SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Tank Mix"),
                     {&r.mixProductRate, &r.mixSprayerRate, &r.mixArea, &r.mixProductPerLiter,
                      &r.mixWater, &r.mixProductMl, &r.mixProductLiters}),
-          SectionOf(QStringLiteral("Loads"),
+          SectionOf(QCoreApplication::translate("zelk::CalibrationSheet", "Loads"),
                     {&tanksLine, &r.multiCapacity, &r.multiWaterTotal, &r.multiWaterPerTank,
                      &r.multiMlPerLiter, &r.multiProductMlPerTank, &r.multiProductLitersPerTank,
                      &lastTankLine, &r.multiLastWater, &r.multiLastProductMl,
@@ -260,11 +271,12 @@ QByteArray CalibrationSheetPdf(const Job& job, const QDateTime& made, QString& e
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         // Screen pixels: the charts keep the proportions they have on screen.
         writer.setResolution(96);
-        writer.setTitle(QStringLiteral("Calibration Sheet"));
+        writer.setTitle(QCoreApplication::translate("zelk::CalibrationSheet", "Calibration Sheet"));
         writer.setCreator(QStringLiteral("Zelk Sprayer Calibration Tool"));
         QPainter painter;
         if (!scratch.isValid() || !painter.begin(&writer)) {
-            error = QStringLiteral("the PDF could not be made");
+            error =
+                QCoreApplication::translate("zelk::CalibrationSheet", "the PDF could not be made");
             return {};
         }
         PaintCalibrationSheet(painter,
@@ -275,7 +287,9 @@ QByteArray CalibrationSheetPdf(const Job& job, const QDateTime& made, QString& e
     }
     QFile pdf(path);
     if (!pdf.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("the PDF could not be made: %1").arg(pdf.errorString());
+        error =
+            QCoreApplication::translate("zelk::CalibrationSheet", "the PDF could not be made: %1")
+                .arg(pdf.errorString());
         return {};
     }
     return pdf.readAll();
@@ -283,16 +297,21 @@ QByteArray CalibrationSheetPdf(const Job& job, const QDateTime& made, QString& e
 
 void ExportCalibrationSheet(QWidget* parent, Platform& platform, const Job& job) {
     const std::optional<QString> path = platform.saveFileName(
-        parent, QString(), {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")});
+        parent, QString(),
+        {QCoreApplication::translate("zelk::CalibrationSheet", "PDF Files (*.pdf)"),
+         QCoreApplication::translate("zelk::CalibrationSheet", "All Files (*)")});
     if (!path)
         return;
     QString error;
     const QByteArray pdf = CalibrationSheetPdf(job, QDateTime::currentDateTime(), error);
     if (pdf.isEmpty() || !platform.writeFile(*path, pdf, error))
-        platform.message(parent,
-                         QStringLiteral("The file %1 could not be saved: %2")
-                             .arg(QDir::toNativeSeparators(*path), error),
-                         kTitle, Platform::Icon::Warning);
+        platform.message(
+            parent,
+            QCoreApplication::translate("zelk::CalibrationSheet",
+                                        "The file %1 could not be saved: %2")
+                .arg(QDir::toNativeSeparators(*path), error),
+            QCoreApplication::translate("zelk::CalibrationSheet", "Export Calibration Sheet"),
+            Platform::Icon::Warning);
 }
 
 } // namespace zelk

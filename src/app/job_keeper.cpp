@@ -2,6 +2,7 @@
 
 #include "app/version.h"
 #include "core/job_file.h"
+#include "kit/core_text.h"
 #include "kit/platform.h"
 #include "kit/screen_registry.h"
 #include "kit/screen_window.h"
@@ -94,7 +95,7 @@ bool JobKeeper::openFile(const QString& path) {
         return refuse(error);
     auto read = ReadJobFile(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (const auto* refused = std::get_if<JobFileError>(&read))
-        return refuse(QString::fromStdString(refused->reason));
+        return refuse(ui::fromCore("Core", refused->reason));
     replaceJob(std::move(std::get<JobFile>(read).job), path);
     return true;
 }

@@ -214,7 +214,7 @@ void MainMenu::addJobMenu() {
         connect(action, &QAction::triggered, this, command.request);
     }
     job->addSeparator();
-    QAction* sheet = job->addAction(QStringLiteral("Export Calibration Sheet…"));
+    QAction* sheet = job->addAction(tr("Export Calibration Sheet…"));
     sheet->setObjectName(QStringLiteral("mnuExportSheet"));
     connect(sheet, &QAction::triggered, this, &MainMenu::exportSheetRequested);
 }

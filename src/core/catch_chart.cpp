@@ -136,7 +136,7 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
     return model;
 }
 
-std::string WearSummary(const CatchChartModel& model) {
+std::string WearSummary(const CatchChartModel& model, const Translate& translate) {
     if (!model.wearChecked || model.bars.empty())
         return {};
     const std::string worn =
@@ -144,32 +144,39 @@ std::string WearSummary(const CatchChartModel& model) {
     const std::string check =
         NozzleList(model, [](const CatchBar& b) { return b.wear == Wear::Check; });
     if (worn.empty() && check.empty())
-        return "Every nozzle is within the wear limit of a new one.";
+        return translate(
+            "Core", ZELK_TR_NOOP("Core", "Every nozzle is within the wear limit of a new one."));
     std::string summary;
     if (!worn.empty())
-        summary = "Worn, replace: " + worn + ".";
+        summary = Fill(translate("Core", ZELK_TR_NOOP("Core", "Worn, replace: %1.")), {worn});
     if (!check.empty())
-        summary += (summary.empty() ? "" : " ") + std::string("Check for blockage: ") + check + ".";
+        summary +=
+            (summary.empty() ? "" : " ") +
+            Fill(translate("Core", ZELK_TR_NOOP("Core", "Check for blockage: %1.")), {check});
     return summary;
 }
 
-std::string ChartDescription(const CatchChartModel& model) {
+std::string ChartDescription(const CatchChartModel& model, const Translate& translate) {
     if (model.bars.empty())
-        return "No catch test drawn.";
+        return translate("Core", ZELK_TR_NOOP("Core", "No catch test drawn."));
     std::string outside;
     for (const CatchBar& bar : model.bars) {
         if (!bar.low && !bar.high)
             continue;
         if (!outside.empty())
             outside += ", ";
-        outside += std::to_string(bar.nozzle) + (bar.low && bar.high ? " (low, high)"
-                                                 : bar.low           ? " (low)"
-                                                                     : " (high)");
+        const char* where = bar.low && bar.high ? ZELK_TR_NOOP("Core", "%1 (low, high)")
+                            : bar.low           ? ZELK_TR_NOOP("Core", "%1 (low)")
+                                                : ZELK_TR_NOOP("Core", "%1 (high)");
+        outside += Fill(translate("Core", where), {std::to_string(bar.nozzle)});
     }
-    std::string text = outside.empty() ? "Every nozzle is inside the allowed band."
-                                       : "Outside the allowed band: " + outside + ".";
+    std::string text =
+        outside.empty()
+            ? translate("Core", ZELK_TR_NOOP("Core", "Every nozzle is inside the allowed band."))
+            : Fill(translate("Core", ZELK_TR_NOOP("Core", "Outside the allowed band: %1.")),
+                   {outside});
     if (model.wearChecked)
-        text += " " + WearSummary(model);
+        text += " " + WearSummary(model, translate);
     return text;
 }
 

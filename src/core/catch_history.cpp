@@ -2,6 +2,7 @@
 
 #include "core/nozzle_chart.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,9 +15,9 @@ namespace {
 std::string NoteOf(const HistoryTest& test) {
     switch (test.source) {
     case HistorySource::NoCatchTest:
-        return "no catch test";
+        return ZELK_TR_NOOP("Core", "no catch test");
     case HistorySource::Unreadable:
-        return "unreadable";
+        return ZELK_TR_NOOP("Core", "unreadable");
     case HistorySource::CatchTest:
         break;
     }
@@ -32,9 +33,12 @@ bool HasCatch(const NozzleTexts& catches, char decimalSeparator) {
 }
 
 // The newest test's flows against a new nozzle, worded by the wear check.
-std::string WearPart(CatchHistory& history, std::size_t newest, double limit) {
+std::string WearPart(CatchHistory& history, std::size_t newest, double limit,
+                     const Translate& translate) {
     if (!history.newNozzleFlow)
-        return "No pressure in the newest test to compare with a new nozzle.";
+        return translate(
+            "Core",
+            ZELK_TR_NOOP("Core", "No pressure in the newest test to compare with a new nozzle."));
     CatchChartModel model;
     model.wearChecked = true;
     for (HistoryRow& row : history.rows) {
@@ -47,10 +51,11 @@ std::string WearPart(CatchHistory& history, std::size_t newest, double limit) {
         bar.wear = row.wear;
         model.bars.push_back(bar);
     }
-    return WearSummary(model);
+    return WearSummary(model, translate);
 }
 
-std::string RisingPart(const CatchHistory& history, std::size_t oldest) {
+std::string RisingPart(const CatchHistory& history, std::size_t oldest,
+                       const Translate& translate) {
     std::string list;
     for (const HistoryRow& row : history.rows) {
         if (!row.rising)
@@ -61,8 +66,8 @@ std::string RisingPart(const CatchHistory& history, std::size_t oldest) {
     }
     const std::string& date = history.tests[oldest].date;
     if (list.empty())
-        return "No nozzle rising since " + date + ".";
-    return "Rising since " + date + ": " + list + ".";
+        return Fill(translate("Core", ZELK_TR_NOOP("Core", "No nozzle rising since %1.")), {date});
+    return Fill(translate("Core", ZELK_TR_NOOP("Core", "Rising since %1: %2.")), {date, list});
 }
 
 } // namespace
@@ -115,7 +120,8 @@ std::string SprayerOfRecord(const JobRecord& record) {
 }
 
 Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
-                                        const HistorySettings& settings, char decimalSeparator) {
+                                        const HistorySettings& settings, char decimalSeparator,
+                                        const Translate& translate) {
     const Outcome<double> limitOutcome = ReadWearLimit(settings.limit, decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&limitOutcome))
         return *error;
@@ -159,8 +165,9 @@ Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
                 oldest = t;
             newest = t;
         } else if (column.note.empty()) {
-            column.note =
-                HasCatch(test.catches, decimalSeparator) ? "no catch time" : "no catch test";
+            column.note = HasCatch(test.catches, decimalSeparator)
+                              ? ZELK_TR_NOOP("Core", "no catch time")
+                              : ZELK_TR_NOOP("Core", "no catch test");
         }
         history.tests.push_back(std::move(column));
     }
@@ -194,9 +201,9 @@ Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
     }
 
     if (*oldest != *newest)
-        history.summary = RisingPart(history, *oldest);
+        history.summary = RisingPart(history, *oldest, translate);
     if (settings.size) {
-        const std::string wear = WearPart(history, *newest, limit);
+        const std::string wear = WearPart(history, *newest, limit, translate);
         history.summary += (history.summary.empty() ? "" : " ") + wear;
     }
     return history;

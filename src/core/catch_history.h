@@ -101,7 +101,8 @@ struct CatchHistory {
 // only on a wear limit that is not a number above 0, with the catch test's
 // own error for it.
 Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
-                                        const HistorySettings& settings, char decimalSeparator);
+                                        const HistorySettings& settings, char decimalSeparator,
+                                        const Translate& translate = Untranslated);
 
 // A finite signed per cent with one decimal, rounded half to even: "+12.5",
 // "-3.0", and "0.0" for whatever rounds to zero.

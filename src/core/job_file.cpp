@@ -1,5 +1,6 @@
 #include "core/job_file.h"
 
+#include "core/texts.h"
 #include "core/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -90,7 +91,7 @@ Refusal ReadText(const Json& object, const std::string& key, std::string& text,
 Refusal ReadHeader(const Json& root, JobFile& file) {
     const auto format = root.find("format");
     if (format == root.end() || !format->is_string() || format->get<std::string>() != kFormat)
-        return "not a job file";
+        return ZELK_TR_NOOP("Core", "not a job file");
     const auto version = root.find("version");
     if (version == root.end())
         return "it names no version";
@@ -223,7 +224,7 @@ std::variant<JobFileError, JobFile> ReadJobFile(std::string_view bytes) {
             return std::move(*error);
         const Json& root = std::get<Json>(parsed);
         if (!root.is_object())
-            return JobFileError{"not a job file"};
+            return JobFileError{ZELK_TR_NOOP("Core", "not a job file")};
         JobFile file;
         Refusal refusal = ReadHeader(root, file);
         if (!refusal)
@@ -234,7 +235,7 @@ std::variant<JobFileError, JobFile> ReadJobFile(std::string_view bytes) {
             return JobFileError{std::move(*refusal)};
         return file;
     } catch (const std::bad_alloc&) {
-        return JobFileError{"too large to read"};
+        return JobFileError{ZELK_TR_NOOP("Core", "too large to read")};
     }
 }
 

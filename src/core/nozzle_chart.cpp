@@ -29,12 +29,14 @@ std::string Recommendation(std::size_t size, const ChartRow& row) {
 std::string NoFit(ChartNeed need) {
     switch (need) {
     case ChartNeed::LargerSize:
-        return "No size fits the pressure range: a larger size than 08 is needed.";
+        return ZELK_TR_NOOP("Core",
+                            "No size fits the pressure range: a larger size than 08 is needed.");
     case ChartNeed::SmallerSize:
-        return "No size fits the pressure range: a smaller size than 01 is needed.";
+        return ZELK_TR_NOOP("Core",
+                            "No size fits the pressure range: a smaller size than 01 is needed.");
     case ChartNeed::WiderRange:
-        return "No size fits the pressure range: the flow lies between two sizes, widen the "
-               "range.";
+        return ZELK_TR_NOOP("Core", "No size fits the pressure range: the flow lies between two "
+                                    "sizes, widen the range.");
     case ChartNeed::Nothing:
         break;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "core/texts.h"
 
 #include <array>
 #include <cstddef>
@@ -22,15 +23,15 @@ struct NozzleSize {
 
 inline constexpr std::size_t kNozzleSizeCount = 9;
 inline constexpr std::array<NozzleSize, kNozzleSizeCount> kNozzleSizes = {{
-    {"01", "orange", 0.40},
-    {"015", "green", 0.60},
-    {"02", "yellow", 0.80},
-    {"025", "lilac", 1.00},
-    {"03", "blue", 1.20},
-    {"04", "red", 1.60},
-    {"05", "brown", 2.00},
-    {"06", "grey", 2.40},
-    {"08", "white", 3.20},
+    {"01", ZELK_TR_NOOP("Core", "orange"), 0.40},
+    {"015", ZELK_TR_NOOP("Core", "green"), 0.60},
+    {"02", ZELK_TR_NOOP("Core", "yellow"), 0.80},
+    {"025", ZELK_TR_NOOP("Core", "lilac"), 1.00},
+    {"03", ZELK_TR_NOOP("Core", "blue"), 1.20},
+    {"04", ZELK_TR_NOOP("Core", "red"), 1.60},
+    {"05", ZELK_TR_NOOP("Core", "brown"), 2.00},
+    {"06", ZELK_TR_NOOP("Core", "grey"), 2.40},
+    {"08", ZELK_TR_NOOP("Core", "white"), 3.20},
 }};
 
 // The flow grows with the square root of the pressure, so the pressure for a

@@ -198,6 +198,10 @@ void AppendNotes(std::string& out, const Writer& w, const JobRecord& r) {
 
 } // namespace
 
+std::string TranslateRecordLine(const std::string& stored, const Translate& translate) {
+    return Writer(translate).line(stored);
+}
+
 std::string BuildReport(const JobRecord& r, const Translate& translate) {
     const Writer w(translate);
     std::string out;

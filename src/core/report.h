@@ -12,4 +12,8 @@ namespace zelk {
 // the record's lines are given in the language of translate.
 std::string BuildReport(const JobRecord& record, const Translate& translate = Untranslated);
 
+// One of the record's lines ("Label - value unit") in the language of
+// translate, as the report prints it.
+std::string TranslateRecordLine(const std::string& stored, const Translate& translate);
+
 } // namespace zelk

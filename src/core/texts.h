@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ using Translate = std::function<std::string(const char* context, std::string_vie
 
 // Leaves every text English: the report as it has always been.
 std::string Untranslated(const char* context, std::string_view text);
+
+// A translated pattern with %1, %2 … replaced by the arguments in order, so
+// a translator may move them within the sentence.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 } // namespace zelk

@@ -1,5 +1,7 @@
 #include "screens/catch_chart_view.h"
 
+#include "kit/core_text.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,14 +41,14 @@ const char* WearText(Wear wear) {
 CatchChartView::CatchChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("catchChart"));
     setAccessibleName(tr("Catch test chart"));
-    setAccessibleDescription(Qs(ChartDescription(model_)));
+    setAccessibleDescription(Qs(ChartDescription(model_, ui::TranslateCore)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CatchChartView::setModel(CatchChartModel model) {
     model_ = std::move(model);
-    setAccessibleDescription(Qs(ChartDescription(model_)));
+    setAccessibleDescription(Qs(ChartDescription(model_, ui::TranslateCore)));
     update();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/catch_history_window.h"
 
+#include "kit/core_text.h"
+
 #include "core/csv.h"
 #include "core/job_file.h"
 #include "kit/platform.h"
@@ -30,12 +32,9 @@ namespace zelk {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Catch Test History");
-
-const QStringList& JobFilters() {
-    static const QStringList filters = {QStringLiteral("Job Files (*.zelkjob)"),
-                                        QStringLiteral("All Files (*)")};
-    return filters;
+QStringList JobFilters() {
+    return {CatchHistoryWindow::tr("Job Files (*.zelkjob)"),
+            CatchHistoryWindow::tr("All Files (*)")};
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) {
@@ -72,27 +71,23 @@ std::string TestName(const std::string& sprayer, const QString& fileName) {
 
 CatchHistoryWindow::CatchHistoryWindow(Services& services) : services_(services) {
     setObjectName(QStringLiteral("catchHistory"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Catch Test History"));
     setAcceptDrops(true);
 
-    auto* listCaption =
-        MakeLabel(this, QStringLiteral("historyTestsCaption"), QStringLiteral("Tests"));
+    auto* listCaption = MakeLabel(this, QStringLiteral("historyTestsCaption"), tr("Tests"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("historyTests"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setAccessibleName(listCaption->text());
     listCaption->setBuddy(list_);
-    auto* addButton =
-        MakeButton(this, QStringLiteral("addJobsButton"), QStringLiteral("Add Jobs…"));
-    auto* removeButton =
-        MakeButton(this, QStringLiteral("removeJobButton"), QStringLiteral("Remove"));
-    auto* exportButton =
-        MakeButton(this, QStringLiteral("exportHistoryButton"), QStringLiteral("Export CSV…"));
+    auto* addButton = MakeButton(this, QStringLiteral("addJobsButton"), tr("Add Jobs…"));
+    auto* removeButton = MakeButton(this, QStringLiteral("removeJobButton"), tr("Remove"));
+    auto* exportButton = MakeButton(this, QStringLiteral("exportHistoryButton"), tr("Export CSV…"));
 
     chart_ = new HistoryChartView(this);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("historyTable"));
-    table_->setAccessibleName(QStringLiteral("Flow per nozzle in each test"));
+    table_->setAccessibleName(tr("Flow per nozzle in each test"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     summary_ = MakeLabel(this, QStringLiteral("historySummary"), QString());
@@ -138,7 +133,7 @@ const CatchHistory& CatchHistoryWindow::history() const {
 void CatchHistoryWindow::setCurrent(std::optional<HistoryTest> current, HistorySettings settings) {
     current_ = std::move(current);
     if (current_)
-        current_->date = "now";
+        current_->date = tr("now").toStdString();
     settings_ = std::move(settings);
     rebuild();
 }
@@ -220,28 +215,29 @@ void CatchHistoryWindow::rebuild() {
                                        ? QStringLiteral("dd.MM.yyyy HH:mm")
                                        : QStringLiteral("dd.MM.yyyy");
             test.date = file.saved.isValid() ? file.saved.toString(format).toStdString()
-                                             : std::string("undated");
+                                             : tr("undated").toStdString();
             item = QStringLiteral("%1  %2").arg(Qs(test.date), Qs(test.name));
             if (test.source == HistorySource::NoCatchTest)
-                item += QStringLiteral(" (no catch test)");
+                item += tr(" (no catch test)");
         }
         list_->addItem(item);
         listed_.push_back(index);
         tests.push_back(std::move(test));
     }
     if (current_) {
-        list_->addItem(QStringLiteral("now  %1").arg(Qs(current_->name)));
+        list_->addItem(tr("now  %1").arg(Qs(current_->name)));
         listed_.push_back(-1);
         tests.push_back(*current_);
     }
 
-    Outcome<CatchHistory> outcome = BuildCatchHistory(tests, settings_, DecimalSeparator());
+    Outcome<CatchHistory> outcome =
+        BuildCatchHistory(tests, settings_, DecimalSeparator(), ui::TranslateCore);
     if (const auto* error = std::get_if<EntryError>(&outcome)) {
         chart_->setHistory({});
         table_->clear();
         table_->setRowCount(0);
         table_->setColumnCount(0);
-        summary_->setText(Qs(error->prompt));
+        summary_->setText(ui::fromCore("Entry", error->prompt));
         return;
     }
     chart_->setHistory(std::get<CatchHistory>(std::move(outcome)));
@@ -256,8 +252,9 @@ void CatchHistoryWindow::showTable() {
     QStringList headers;
     for (const HistoryColumn& test : history.tests)
         headers << (test.note.empty() ? Qs(test.date)
-                                      : QStringLiteral("%1\n%2").arg(Qs(test.date), Qs(test.note)));
-    headers << QStringLiteral("Change");
+                                      : QStringLiteral("%1\n%2").arg(
+                                            Qs(test.date), ui::fromCore("Core", test.note)));
+    headers << tr("Change");
     table_->setHorizontalHeaderLabels(headers);
     for (int t = 0; t < tests; ++t)
         table_->horizontalHeaderItem(t)->setToolTip(Qs(history.tests[std::size_t(t)].name));
@@ -267,7 +264,7 @@ void CatchHistoryWindow::showTable() {
         if (std::any_of(row.flowTexts.begin(), row.flowTexts.end(),
                         [](const std::string& flow) { return !flow.empty(); })) {
             rows.push_back(&row);
-            nozzles << QStringLiteral("Nozzle %1").arg(row.nozzle);
+            nozzles << tr("Nozzle %1").arg(row.nozzle);
         }
     table_->setRowCount(static_cast<int>(rows.size()));
     table_->setVerticalHeaderLabels(nozzles);
@@ -291,21 +288,21 @@ void CatchHistoryWindow::exportHistory() {
     if (std::none_of(history.tests.begin(), history.tests.end(),
                      [](const HistoryColumn& test) { return test.note.empty(); })) {
         services_.platform.message(
-            this, QStringLiteral("Add a job with a catch test first: there is nothing to export."),
-            QStringLiteral("Export CSV"));
+            this, tr("Add a job with a catch test first: there is nothing to export."),
+            tr("Export CSV"));
         return;
     }
     const std::optional<QString> path = services_.platform.saveFileName(
-        this, QString(), {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")});
+        this, QString(), {tr("CSV Files (*.csv)"), tr("All Files (*)")});
     if (!path)
         return;
     QString error;
     if (!services_.platform.writeFile(
             *path, QByteArray::fromStdString(HistoryCsv(history, DecimalSeparator())), error))
-        services_.platform.message(this,
-                                   QStringLiteral("The file %1 could not be saved: %2")
-                                       .arg(QDir::toNativeSeparators(*path), error),
-                                   QStringLiteral("Export CSV"), Platform::Icon::Warning);
+        services_.platform.message(
+            this,
+            tr("The file %1 could not be saved: %2").arg(QDir::toNativeSeparators(*path), error),
+            tr("Export CSV"), Platform::Icon::Warning);
 }
 
 void CatchHistoryWindow::closeEvent(QCloseEvent* event) {

@@ -189,7 +189,7 @@ CatchTestScreen::CatchTestScreen(Services& services) : ScreenWindow(services) {
             ui::NozzleSwatch(i, swatch),
             QStringLiteral("%1 %2").arg(
                 QLatin1String(kNozzleSizes[i].name.data(), kNozzleSizes[i].name.size()),
-                QLatin1String(kNozzleSizes[i].colour.data(), kNozzleSizes[i].colour.size())));
+                ui::fromCore("Core", kNozzleSizes[i].colour)));
     sizeCaption->setBuddy(sizeBox_);
     const auto wearLimit = makeCaptionedEntry(QStringLiteral("wearLimitCaption"),
                                               tr("Wear limit (%)"), QStringLiteral("wearLimit"),
@@ -401,7 +401,7 @@ void CatchTestScreen::drawOrEmptyChart() {
         return;
     }
     auto& model = std::get<CatchChartModel>(outcome);
-    wearSummary_->setText(QString::fromStdString(WearSummary(model)));
+    wearSummary_->setText(QString::fromStdString(WearSummary(model, ui::TranslateCore)));
     chart_->setModel(std::move(model));
 }
 
@@ -418,7 +418,7 @@ std::optional<HistoryTest> CatchTestScreen::historyTest() const {
     if (!drawn_)
         return std::nullopt;
     const std::string sprayer = SprayerOfRecord(services_.record);
-    return HistoryTest{"now",
+    return HistoryTest{tr("now").toStdString(),
                        sprayer.empty() ? std::string("this job") : sprayer + " - this job",
                        HistorySource::CatchTest,
                        drawn_->nozzles,
@@ -434,24 +434,24 @@ HistorySettings CatchTestScreen::historySettings() const {
 }
 
 void CatchTestScreen::exportCsv() {
-    const QString title = QStringLiteral("Export CSV");
+    const QString title = tr("Export CSV");
     if (!drawn_) {
-        services_.platform.message(
-            this, QStringLiteral("Press Calculate first: there is nothing to export."), title);
+        services_.platform.message(this, tr("Press Calculate first: there is nothing to export."),
+                                   title);
         return;
     }
     const std::optional<QString> path = services_.platform.saveFileName(
-        this, QString(), {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")});
+        this, QString(), {tr("CSV Files (*.csv)"), tr("All Files (*)")});
     if (!path)
         return;
     const std::string csv =
         CatchTestCsv(*drawn_, chart_->model(), drawnEntries_.catchTime, decimalSeparator());
     QString error;
     if (!services_.platform.writeFile(*path, QByteArray::fromStdString(csv), error))
-        services_.platform.message(this,
-                                   QStringLiteral("The file %1 could not be saved: %2")
-                                       .arg(QDir::toNativeSeparators(*path), error),
-                                   title, Platform::Icon::Warning);
+        services_.platform.message(
+            this,
+            tr("The file %1 could not be saved: %2").arg(QDir::toNativeSeparators(*path), error),
+            title, Platform::Icon::Warning);
 }
 
 void CatchTestScreen::reset() {

@@ -32,7 +32,7 @@ bool HasFlow(const HistoryRow& row) {
 
 HistoryChartView::HistoryChartView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("historyChart"));
-    setAccessibleName(QStringLiteral("Catch test history chart"));
+    setAccessibleName(tr("Catch test history chart"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -90,8 +90,9 @@ void PaintHistoryChart(QPainter& painter, const QRect& area, const CatchHistory&
             nozzles.push_back(&row);
     if (nozzles.empty()) {
         painter.setPen(palette.color(QPalette::PlaceholderText));
-        painter.drawText(frame, Qt::AlignCenter,
-                         QStringLiteral("Add job files with a catch test to draw their history."));
+        painter.drawText(
+            frame, Qt::AlignCenter,
+            HistoryChartView::tr("Add job files with a catch test to draw their history."));
         painter.restore();
         return;
     }
@@ -112,7 +113,7 @@ void PaintHistoryChart(QPainter& painter, const QRect& area, const CatchHistory&
                            QString::fromStdString(history.tests[drawn[i]].date), false});
     if (history.newNozzleFlow)
         entries.push_back({QColor::fromRgb(kNewNozzle),
-                           QStringLiteral("New nozzle %1 l/min")
+                           HistoryChartView::tr("New nozzle %1 l/min")
                                .arg(locale.toString(*history.newNozzleFlow, 'f', 2)),
                            true});
     int x = 8, y = 4;
@@ -145,7 +146,7 @@ void PaintHistoryChart(QPainter& painter, const QRect& area, const CatchHistory&
     const double top = std::ceil((highest + span * 0.15) / step) * step;
     QStringList labels;
     for (int i = 0; bottom + i * step <= top + step / 2; ++i)
-        labels << QStringLiteral("%1 l/min").arg(locale.toString(bottom + i * step, 'g', 6));
+        labels << HistoryChartView::tr("%1 l/min").arg(locale.toString(bottom + i * step, 'g', 6));
     int labelRoom = 0;
     for (const QString& label : labels)
         labelRoom = std::max(labelRoom, fm.horizontalAdvance(label));

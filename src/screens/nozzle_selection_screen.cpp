@@ -2,6 +2,7 @@
 
 #include "core/nozzle_chart.h"
 #include "core/nozzle_selection.h"
+#include "kit/core_text.h"
 #include "kit/logo.h"
 #include "kit/nozzle_swatch.h"
 
@@ -208,8 +209,8 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
     chartTable_->setIconSize(QSize(swatch, swatch));
     for (int row = 0; row < int(kNozzleSizeCount); ++row) {
         const NozzleSize& size = kNozzleSizes[std::size_t(row)];
-        auto* colour =
-            new QTableWidgetItem(ui::NozzleSwatch(std::size_t(row), swatch), Latin1(size.colour));
+        auto* colour = new QTableWidgetItem(ui::NozzleSwatch(std::size_t(row), swatch),
+                                            ui::fromCore("Core", size.colour));
         auto* name = new QTableWidgetItem(Latin1(size.name));
         auto* pressure = new QTableWidgetItem;
         name->setTextAlignment(Qt::AlignCenter);
@@ -227,8 +228,9 @@ QGroupBox* NozzleSelectionScreen::buildChartPanel() {
                      boldMetrics.horizontalAdvance(tr("Size")),
                      boldMetrics.horizontalAdvance(tr("Pressure (bar)"))};
     for (const NozzleSize& size : kNozzleSizes) {
-        widths[kColourColumn] = std::max(
-            widths[kColourColumn], swatch + 6 + boldMetrics.horizontalAdvance(Latin1(size.colour)));
+        widths[kColourColumn] =
+            std::max(widths[kColourColumn],
+                     swatch + 6 + boldMetrics.horizontalAdvance(ui::fromCore("Core", size.colour)));
         widths[kSizeColumn] =
             std::max(widths[kSizeColumn], boldMetrics.horizontalAdvance(Latin1(size.name)));
     }
@@ -311,7 +313,16 @@ void NozzleSelectionScreen::updateChart() {
                 item->setBackground(QColor::fromRgb(0xFFD9EFD3));
             }
         }
-        recommendation_->setText(QString::fromStdString(chart->line));
+        if (chart->recommended) {
+            const NozzleSize& size = kNozzleSizes[*chart->recommended];
+            recommendation_->setText(
+                tr("Recommended: %1 (%2) at %3 bar")
+                    .arg(QString::fromLatin1(size.name.data(), qsizetype(size.name.size())),
+                         ui::fromCore("Core", size.colour),
+                         QString::fromStdString(chart->rows[*chart->recommended].pressure)));
+        } else {
+            recommendation_->setText(ui::fromCore("Core", chart->line));
+        }
     });
 }
 
