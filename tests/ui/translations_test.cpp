@@ -1,6 +1,6 @@
 // The program's languages: every translation file complete and true to its
 // source texts' placeholders, the translations installed and replaced for a
-// locale, and a report printed in German as a reviewed file has it.
+// locale, and a report printed in each language as a reviewed file has it.
 #include "app/translations.h"
 #include "core/job_record.h"
 #include "core/report.h"
@@ -113,7 +113,7 @@ private slots:
     // program without its translation shows as unfinished.
     void everyFileIsCompleteAndKeepsItsPlaceholders_data() {
         QTest::addColumn<QString>("ts");
-        for (const QString& ts : QStringLiteral(ZELK_TS_FILES).split(QLatin1Char(';')))
+        for (const QString& ts : QStringLiteral(ZELK_TS_FILES).split(QLatin1Char('|')))
             QTest::newRow(qPrintable(QFileInfo(ts).baseName())) << ts;
     }
     void everyFileIsCompleteAndKeepsItsPlaceholders() {
@@ -140,24 +140,42 @@ private slots:
     void aLocaleInstallsItsTranslationOrNone_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<QString>("printReport");
-        QTest::newRow("german") << "de_DE" << true << "Bericht drucken";
-        QTest::newRow("austrian_german") << "de_AT" << true << "Bericht drucken";
-        QTest::newRow("english") << "en_US" << false << "Print Report";
-        QTest::newRow("c") << "C" << false << "Print Report";
-        QTest::newRow("japanese_untranslated") << "ja_JP" << false << "Print Report";
+        QTest::newRow("german") << "de_DE" << true;
+        QTest::newRow("austrian_german") << "de_AT" << true;
+        QTest::newRow("spanish") << "es_ES" << true;
+        QTest::newRow("mexican_spanish") << "es_MX" << true;
+        QTest::newRow("french") << "fr_FR" << true;
+        QTest::newRow("canadian_french") << "fr_CA" << true;
+        QTest::newRow("brazilian_portuguese") << "pt_BR" << true;
+        QTest::newRow("english") << "en_US" << false;
+        QTest::newRow("c") << "C" << false;
+        QTest::newRow("japanese_untranslated") << "ja_JP" << false;
     }
     void aLocaleInstallsItsTranslationOrNone() {
         QFETCH(QString, locale);
         QFETCH(bool, installed);
-        QFETCH(QString, printReport);
         // German first, so that each row also shows the earlier one replaced.
         QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
-        QCOMPARE(loadTranslations(QLocale(locale)), installed);
-        QCOMPARE(QCoreApplication::translate("zelk::MainMenu", "Print Report"), printReport);
+        QCOMPARE(QCoreApplication::translate("zelk::MainMenu", "Print Report"),
+                 QStringLiteral("Bericht drucken"));
         QCOMPARE(ui::fromCore("Entry", "Please Enter a Number for Nozzle 17"),
-                 installed ? QStringLiteral("Bitte eine Zahl für Düse 17 eingeben")
-                           : QStringLiteral("Please Enter a Number for Nozzle 17"));
+                 QStringLiteral("Bitte eine Zahl für Düse 17 eingeben"));
+        QCOMPARE(loadTranslations(QLocale(locale)), installed);
+        const QString printReport = QCoreApplication::translate("zelk::MainMenu", "Print Report");
+        const QString nozzle17 = ui::fromCore("Entry", "Please Enter a Number for Nozzle 17");
+        if (installed) {
+            QVERIFY2(printReport != QStringLiteral("Print Report"), qPrintable(printReport));
+            QVERIFY2(locale.startsWith(QStringLiteral("de")) ||
+                         printReport != QStringLiteral("Bericht drucken"),
+                     "the German translation was not replaced");
+            // The number is put into the translated prompt, not left at its end in English.
+            QVERIFY2(nozzle17.contains(QStringLiteral("17")) &&
+                         !nozzle17.startsWith(QStringLiteral("Please")),
+                     qPrintable(nozzle17));
+        } else {
+            QCOMPARE(printReport, QStringLiteral("Print Report"));
+            QCOMPARE(nozzle17, QStringLiteral("Please Enter a Number for Nozzle 17"));
+        }
     }
 
     // A job keeps no language: a mark shown in German is remembered in
@@ -187,12 +205,28 @@ private slots:
         QCOMPARE(test::child<QLabel>(&screen, "Low1(3)")->text(), QStringLiteral("Low"));
     }
 
-    void theReportPrintsInGermanAsReviewed() {
-        QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
-        QFile expected(QStringLiteral(ZELK_EXPECTED_DIR "/report_de.txt"));
+    // Each language's report against a file a translator has read. On a
+    // difference the report printed is left beside the test for review.
+    void theReportPrintsInEachLanguageAsReviewed_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "es", "fr", "pt_BR"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void theReportPrintsInEachLanguageAsReviewed() {
+        QFETCH(QString, language);
+        QVERIFY(loadTranslations(QLocale(language)));
+        const QString name = QStringLiteral("report_%1.txt").arg(language);
+        QFile expected(QStringLiteral(ZELK_EXPECTED_DIR "/") + name);
         QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        const std::string report = BuildReport(SampleRecord(), ui::TranslateCore);
-        QCOMPARE(QString::fromStdString(report), QString::fromUtf8(expected.readAll()));
+        const QString report =
+            QString::fromStdString(BuildReport(SampleRecord(), ui::TranslateCore));
+        const QString reviewed = QString::fromUtf8(expected.readAll());
+        if (report != reviewed) {
+            QFile actual(QDir::current().filePath(name + QStringLiteral(".actual")));
+            if (actual.open(QIODevice::WriteOnly))
+                actual.write(report.toUtf8());
+        }
+        QCOMPARE(report, reviewed);
     }
 };
 
