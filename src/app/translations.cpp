@@ -25,6 +25,19 @@ bool Install(const QLocale& locale, const QString& name, const QString& folder) 
 
 } // namespace
 
+QString translationLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return {};
+    // Qt's own translation is installed under the same name; ours is the
+    // one loaded from the resources.
+    for (const QTranslator* translator :
+         app->findChildren<QTranslator*>(QLatin1String(kInstalled), Qt::FindDirectChildrenOnly))
+        if (translator->filePath().startsWith(QLatin1String(":/i18n/")))
+            return translator->language();
+    return {};
+}
+
 bool loadTranslations(const QLocale& locale) {
     QCoreApplication* app = QCoreApplication::instance();
     for (QTranslator* old :

@@ -1,6 +1,8 @@
 // The program in the operator's language.
 #pragma once
 
+#include <QString>
+
 class QLocale;
 
 namespace zelk {
@@ -10,5 +12,9 @@ namespace zelk {
 // replacing any installed before. True when a translation of the program was
 // installed; false leaves the program in English.
 bool loadTranslations(const QLocale& locale);
+
+// The language of the program's installed translation ("de_DE", "pt_BR"),
+// or empty while it speaks English.
+QString translationLanguage();
 
 } // namespace zelk

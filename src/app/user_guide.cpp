@@ -1,9 +1,11 @@
 #include "app/user_guide.h"
 
 #include "app/resource_text.h"
+#include "app/translations.h"
 #include "kit/screen_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 
 namespace zelk {
@@ -21,6 +23,17 @@ UserGuide::UserGuide(Services& services) : RegistryWindow(services) {
 }
 
 QString UserGuide::guideText() {
+    // The guide in the program's language: "pt_BR" finds user_guide_pt_BR,
+    // "de_AT" finds user_guide_de; English where there is none.
+    const QString language = translationLanguage();
+    QStringList names;
+    if (!language.isEmpty())
+        names << language << language.section(QLatin1Char('_'), 0, 0);
+    for (const QString& name : names) {
+        const QString path = QStringLiteral(":/user_guide_%1.html").arg(name);
+        if (QFile::exists(path))
+            return ResourceText(path);
+    }
     return ResourceText(QStringLiteral(":/user_guide.html"));
 }
 

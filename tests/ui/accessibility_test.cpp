@@ -1,11 +1,13 @@
 // What a screen reader hears: every entry and result field, on every screen,
 // is named by the caption the operator sees beside it.
+#include "app/translations.h"
 #include "every_screen.h"
 #include "screens/catch_chart_view.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -54,6 +56,12 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<Session> s;
 
 private slots:
+    void initTestCase() {
+        // CTest runs it once more per language, its locale in LANGUAGE and LC_ALL.
+        if (qEnvironmentVariableIsSet("ZELK_TEST_TRANSLATED"))
+            QVERIFY2(loadTranslations(QLocale()), "no translation for the test's locale");
+    }
+
     void init() { s = std::make_unique<Session>(); }
 
     void cleanup() {

@@ -2,6 +2,7 @@
 // source texts' placeholders, the translations installed and replaced for a
 // locale, and a report printed in each language as a reviewed file has it.
 #include "app/translations.h"
+#include "app/user_guide.h"
 #include "core/job_record.h"
 #include "core/report.h"
 #include "kit/core_text.h"
@@ -203,6 +204,39 @@ private slots:
         auto& screen = s.screens().get<CatchTestScreen>();
         screen.showTexts(remembered);
         QCOMPARE(test::child<QLabel>(&screen, "Low1(3)")->text(), QStringLiteral("Low"));
+    }
+
+    // The guide follows the program's language, a region finding its
+    // language's guide; English where there is no translation.
+    void theGuideIsInTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("german") << "de_AT"
+                                << ":/user_guide_de.html";
+        QTest::newRow("spanish") << "es_MX"
+                                 << ":/user_guide_es.html";
+        QTest::newRow("french") << "fr_FR"
+                                << ":/user_guide_fr.html";
+        QTest::newRow("brazilian_portuguese") << "pt_BR"
+                                              << ":/user_guide_pt_BR.html";
+        QTest::newRow("english") << "en_GB"
+                                 << ":/user_guide.html";
+        QTest::newRow("japanese_untranslated") << "ja_JP"
+                                               << ":/user_guide.html";
+    }
+    void theGuideIsInTheProgramsLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, guide);
+        loadTranslations(QLocale(locale));
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = UserGuide::guideText();
+        QCOMPARE(text, QString::fromUtf8(file.readAll()));
+        QFile english(QStringLiteral(":/user_guide.html"));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        // A translated guide, not the English one under another name.
+        QCOMPARE(text == QString::fromUtf8(english.readAll()),
+                 guide == QStringLiteral(":/user_guide.html"));
     }
 
     // Each language's report against a file a translator has read. On a
