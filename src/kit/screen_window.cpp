@@ -129,8 +129,7 @@ ScreenWindow::ShownTexts ScreenWindow::shownTexts() const {
     for (const QLabel* label : rememberedLabels_) {
         if (label->isHidden())
             continue;
-        const QVariant source = label->property(kSourceText);
-        keep(label, source.isValid() ? source.toString() : label->text());
+        keep(label, QString::fromStdString(sourceText(label)));
     }
     return texts;
 }
@@ -185,6 +184,21 @@ void ScreenWindow::showSourceText(QLabel* label, const char* context, std::strin
     label->setProperty(kSourceText,
                        QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size())));
     label->setText(ui::fromCore(context, source));
+}
+
+void ScreenWindow::showComposedText(QLabel* label, std::string_view english, const QString& shown) {
+    label->setProperty(kSourceContext, QVariant());
+    label->setProperty(kSourceText,
+                       QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+    label->setText(shown);
+}
+
+std::string ScreenWindow::sourceText(const QLabel* label) {
+    // A label emptied since keeps nothing of its last sentence.
+    const QVariant source = label->property(kSourceText);
+    if (!source.isValid() || label->text().isEmpty())
+        return label->text().toStdString();
+    return source.toString().toStdString();
 }
 
 char ScreenWindow::decimalSeparator() {

@@ -82,6 +82,11 @@ protected:
     // caption shown this way is remembered in English, so a job keeps no
     // language, and is shown again in the language of the day.
     static void showSourceText(QLabel* label, const char* context, std::string_view source);
+    // Shows a sentence composed in the program's language while the job
+    // remembers it as composed in English (the screen composes it again
+    // when it is shown); sourceText gives the English back.
+    static void showComposedText(QLabel* label, std::string_view english, const QString& shown);
+    static std::string sourceText(const QLabel* label);
 
     // The user's decimal separator, passed into the calculations.
     static char decimalSeparator();

@@ -282,7 +282,7 @@ void CatchTestScreen::storeRecordGroup(JobRecord& record) const {
     }
     if (sizeBox_->currentIndex() > 0)
         findings.size = std::size_t(sizeBox_->currentIndex() - 1);
-    findings.wear = wearSummary_->text().toStdString();
+    findings.wear = sourceText(wearSummary_);
     StoreCatchFindings(record, findings);
 }
 
@@ -401,7 +401,8 @@ void CatchTestScreen::drawOrEmptyChart() {
         return;
     }
     auto& model = std::get<CatchChartModel>(outcome);
-    wearSummary_->setText(QString::fromStdString(WearSummary(model, ui::TranslateCore)));
+    showComposedText(wearSummary_, WearSummary(model),
+                     QString::fromStdString(WearSummary(model, ui::TranslateCore)));
     chart_->setModel(std::move(model));
 }
 

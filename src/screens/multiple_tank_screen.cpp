@@ -81,9 +81,11 @@ MultipleTankScreen::MultipleTankScreen(Services& services) : ScreenWindow(servic
         resultRows.push_back({full.caption, *spec.full, *spec.last});
     }
 
-    beyondCapacityNote_ = makeLabel(QStringLiteral("Label3"),
-                                    tr("\"Err\"  Indicates Over Available Number of Tanks for "
-                                       "Calculation (Program Capacity 52 Tanks)"));
+    beyondCapacityNote_ = makeLabel(QStringLiteral("Label3"), QString());
+    // Remembered in English, so a job opened in another language shows it in that one.
+    showSourceText(beyondCapacityNote_, "zelk::MultipleTankScreen",
+                   QT_TR_NOOP("\"Err\"  Indicates Over Available Number of Tanks for "
+                              "Calculation (Program Capacity 52 Tanks)"));
     QFont noteFont = beyondCapacityNote_->font();
     noteFont.setFamily(QStringLiteral("Sans Serif"));
     noteFont.setStyleHint(QFont::SansSerif);

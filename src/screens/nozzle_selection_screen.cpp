@@ -315,13 +315,14 @@ void NozzleSelectionScreen::updateChart() {
         }
         if (chart->recommended) {
             const NozzleSize& size = kNozzleSizes[*chart->recommended];
-            recommendation_->setText(
+            showComposedText(
+                recommendation_, chart->line,
                 tr("Recommended: %1 (%2) at %3 bar")
                     .arg(QString::fromLatin1(size.name.data(), qsizetype(size.name.size())),
                          ui::fromCore("Core", size.colour),
                          QString::fromStdString(chart->rows[*chart->recommended].pressure)));
         } else {
-            recommendation_->setText(ui::fromCore("Core", chart->line));
+            showComposedText(recommendation_, chart->line, ui::fromCore("Core", chart->line));
         }
     });
 }

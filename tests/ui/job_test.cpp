@@ -4,18 +4,24 @@
 #include "app/job_keeper.h"
 #include "app/main_menu.h"
 #include "app/print_report.h"
+#include "app/translations.h"
 #include "editor/text_editor.h"
 #include "kit/platform.h"
 #include "screens/area_screen.h"
 #include "screens/catch_test_screen.h"
 #include "screens/info_screen.h"
+#include "screens/nozzle_selection_screen.h"
 #include "screens/rate_screen.h"
 #include "screens/speed_screen.h"
 #include "ui_support.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -102,6 +108,38 @@ class JobTest : public QObject {
         typeInto(area, "txt1", QStringLiteral("10"));
         press(area, "Command1");
         closeWindow(area);
+    }
+
+    // fillJob, and the sentences a screen composes: the catch test's wear
+    // line and the nozzle chart's recommendation.
+    void fillJobWithSentences() {
+        fillJob();
+        auto* catchTest = screens().find<CatchTestScreen>();
+        child<QComboBox>(catchTest, "nozzleSize")->setCurrentIndex(5);
+        press(catchTest, "Command1");
+        auto& selection = screens().show<NozzleSelectionScreen>();
+        typeInto(&selection, "Text1", QStringLiteral("200"));
+        typeInto(&selection, "Text2", QStringLiteral("8"));
+        typeInto(&selection, "Text3", QStringLiteral("50"));
+        press(&selection, "Command1");
+        QVERIFY(!labelOf(catchTest, "wearSummary").isEmpty());
+        QVERIFY(!labelOf(&selection, "recommendation").isEmpty());
+    }
+
+    static QString labelOf(QWidget* window, const char* name) {
+        auto* label = child<QLabel>(window, name);
+        return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    QString wearLine() { return labelOf(screens().find<CatchTestScreen>(), "wearSummary"); }
+
+    // A saved job without its time of saving.
+    QJsonObject savedJob(const QString& path) {
+        QFile saved(path);
+        if (!saved.open(QIODevice::ReadOnly))
+            return {};
+        QJsonObject job = QJsonDocument::fromJson(saved.readAll()).object();
+        job.remove(QStringLiteral("saved"));
+        return job;
     }
 
     // The questions asked so far (file dialogs and messages aside).
@@ -208,6 +246,35 @@ private slots:
         QCOMPARE(textOf(area, "txt1"), QStringLiteral("10"));
         QCOMPARE(printed(), before);
         QVERIFY(!keeper().isModified());
+    }
+
+    // A job keeps no language: the same entries give the same file under
+    // German and under English, and a job saved in German opens in English
+    // with its report in English.
+    void aJobFileKeepsNoLanguage() {
+        const auto english = qScopeGuard([] { loadTranslations(QLocale::c()); });
+        QVERIFY(loadTranslations(QLocale(QStringLiteral("de_DE"))));
+        fillJobWithSentences();
+        const QString germanWear = wearLine();
+        QVERIFY(saveAs(file("de.zelkjob")));
+        trigger("mnuNewJob");
+
+        loadTranslations(QLocale::c());
+        fillJobWithSentences();
+        const QString englishWear = wearLine();
+        QVERIFY2(germanWear != englishWear, qPrintable(germanWear));
+        QVERIFY(saveAs(file("en.zelkjob")));
+        const QString report = printed();
+        const QJsonObject saved = savedJob(file("en.zelkjob"));
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(savedJob(file("de.zelkjob")), saved);
+
+        trigger("mnuNewJob");
+        platform->fileNames.enqueue(file("de.zelkjob"));
+        trigger("mnuOpenJob");
+        QCOMPARE(platform->messageTexts(), QStringList());
+        QCOMPARE(printed(), report);
+        QCOMPARE(wearLine(), englishWear);
     }
 
     // The application record is part of the job like every other field.
