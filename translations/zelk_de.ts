@@ -830,7 +830,7 @@
     <name>zelk::CatchChartView</name>
     <message>
         <source>Worn</source>
-        <translation>Verschlissen</translation>
+        <translation>Ersatz</translation>
     </message>
     <message>
         <source>Check</source>
