@@ -109,83 +109,119 @@
     </message>
     <message>
         <source>%1 (low, high)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niedrig, hoch)</translation>
     </message>
     <message>
         <source>%1 (low)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niedrig)</translation>
     </message>
     <message>
         <source>%1 (high)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hoch)</translation>
     </message>
     <message>
         <source>no catch test</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Auslitertest</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbar</translation>
     </message>
     <message>
         <source>no catch time</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Auffangzeit</translation>
     </message>
     <message>
         <source>not a job file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Auftragsdatei</translation>
     </message>
     <message>
         <source>too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß zum Lesen</translation>
     </message>
     <message>
         <source>No size fits the pressure range: a larger size than 08 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Düsengröße passt zum Druckbereich: Es wird eine größere als 08 benötigt.</translation>
     </message>
     <message>
         <source>No size fits the pressure range: a smaller size than 01 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Düsengröße passt zum Druckbereich: Es wird eine kleinere als 01 benötigt.</translation>
     </message>
     <message>
         <source>No size fits the pressure range: the flow lies between two sizes, widen the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Düsengröße passt zum Druckbereich: Der Durchfluss liegt zwischen zwei Größen, den Bereich erweitern.</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>No pressure in the newest test to compare with a new nozzle.</source>
+        <translation>Im neuesten Test fehlt der Druck für den Vergleich mit einer neuen Düse.</translation>
+    </message>
+    <message>
+        <source>No nozzle rising since %1.</source>
+        <translation>Seit %1 steigt bei keiner Düse der Durchfluss.</translation>
+    </message>
+    <message>
+        <source>Rising since %1: %2.</source>
+        <translation>Durchfluss steigt seit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Every nozzle is within the wear limit of a new one.</source>
+        <translation>Jede Düse liegt innerhalb der Verschleißgrenze gegenüber einer neuen.</translation>
+    </message>
+    <message>
+        <source>Worn, replace: %1.</source>
+        <translation>Verschlissen, ersetzen: %1.</translation>
+    </message>
+    <message>
+        <source>Check for blockage: %1.</source>
+        <translation>Auf Verstopfung prüfen: %1.</translation>
+    </message>
+    <message>
+        <source>No catch test drawn.</source>
+        <translation>Kein Auslitertest gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Every nozzle is inside the allowed band.</source>
+        <translation>Jede Düse liegt im zulässigen Bereich.</translation>
+    </message>
+    <message>
+        <source>Outside the allowed band: %1.</source>
+        <translation>Außerhalb des zulässigen Bereichs: %1.</translation>
     </message>
 </context>
 <context>
@@ -707,94 +743,94 @@
     <name>zelk::CalibrationSheet</name>
     <message>
         <source>Calibration Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierblatt</translation>
     </message>
     <message>
         <source>Made %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am %1</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Application Record</source>
-        <translation type="unfinished">Anwendungsprotokoll</translation>
+        <translation>Anwendungsprotokoll</translation>
     </message>
     <message>
         <source>%1: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ml</translation>
     </message>
     <message>
         <source>Catch Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslitertest</translation>
     </message>
     <message>
         <source>Nozzle Output</source>
-        <translation type="unfinished">Düsenausstoß</translation>
+        <translation>Düsenausstoß</translation>
     </message>
     <message>
         <source>Caught per Nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgefangen je Düse</translation>
     </message>
     <message>
         <source>Tank 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank 1 bis %1</translation>
     </message>
     <message>
         <source>Tank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank %1</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Application Rate</source>
-        <translation type="unfinished">Aufwandmenge</translation>
+        <translation>Aufwandmenge</translation>
     </message>
     <message>
         <source>Nozzle Recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenempfehlung</translation>
     </message>
     <message>
         <source>Tank Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankmischung</translation>
     </message>
     <message>
         <source>Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankfüllungen</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>the PDF could not be made: %1</source>
-        <translation type="unfinished">Das PDF konnte nicht erstellt werden: %1</translation>
+        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished">PDF-Dateien (*.pdf)</translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The file %1 could not be saved: %2</source>
-        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Export Calibration Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierblatt exportieren</translation>
     </message>
 </context>
 <context>
     <name>zelk::CatchChartView</name>
     <message>
         <source>Worn</source>
-        <translation>Verschlissen</translation>
+        <translation>Ersatz</translation>
     </message>
     <message>
         <source>Check</source>
@@ -829,75 +865,75 @@
     <name>zelk::CatchHistoryWindow</name>
     <message>
         <source>Job Files (*.zelkjob)</source>
-        <translation type="unfinished">Auftragsdateien (*.zelkjob)</translation>
+        <translation>Auftragsdateien (*.zelkjob)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Catch Test History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Auslitertests</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Add Jobs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge hinzufügen…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren…</translation>
     </message>
     <message>
         <source>Flow per nozzle in each test</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchfluss je Düse in jedem Test</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>undated</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Datum</translation>
     </message>
     <message>
         <source> (no catch test)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kein Auslitertest)</translation>
     </message>
     <message>
         <source>now  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt  %1</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Nozzle %1</source>
-        <translation type="unfinished">Düse %1</translation>
+        <translation>Düse %1</translation>
     </message>
     <message>
         <source>Add a job with a catch test first: there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst einen Auftrag mit Auslitertest hinzufügen: Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The file %1 could not be saved: %2</source>
-        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1000,54 +1036,54 @@
     </message>
     <message>
         <source>History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf…</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren…</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Press Calculate first: there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst auf „Berechnen“ drücken: Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The file %1 could not be saved: %2</source>
-        <translation type="unfinished">Die Datei %1 konnte nicht gespeichert werden: %2</translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>zelk::HistoryChartView</name>
     <message>
         <source>Catch test history chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsdiagramm der Auslitertests</translation>
     </message>
     <message>
         <source>Add job files with a catch test to draw their history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsdateien mit Auslitertest hinzufügen, um ihren Verlauf zu zeichnen.</translation>
     </message>
     <message>
         <source>New nozzle %1 l/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Düse %1 l/min</translation>
     </message>
     <message>
         <source>%1 l/min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 l/min</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1351,7 @@
     </message>
     <message>
         <source>Export Calibration Sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierblatt exportieren…</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1517,7 @@
     </message>
     <message>
         <source>Recommended: %1 (%2) at %3 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen: %1 (%2) bei %3 bar</translation>
     </message>
 </context>
 <context>
