@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Not Entered</source>
-        <translation>No indicado</translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>Company Information</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Tank 1 to</source>
-        <translation>Tanque 1 a</translation>
+        <translation>Tanques 1 a</translation>
     </message>
     <message>
         <source>Notes from Information Screen</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Tank 1 to %1</source>
-        <translation>Tanque 1 a %1</translation>
+        <translation>Tanques 1 a %1</translation>
     </message>
     <message>
         <source>Tank %1</source>
@@ -1334,7 +1334,7 @@
     </message>
     <message>
         <source>Tank 1 to</source>
-        <translation>Tanque 1 a</translation>
+        <translation>Tanques 1 a</translation>
     </message>
     <message>
         <source>Tank</source>
