@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>Refer to Nozzle Chart (Nozzle l/min Column)</source>
-        <translation>Voir le tableau des buses (colonne l/min)</translation>
+        <translation>Voir la colonne l/min du tableau des buses</translation>
     </message>
     <message>
         <source>Acceptable Range +</source>
