@@ -187,6 +187,42 @@
         <source>white</source>
         <translation>blanco</translation>
     </message>
+    <message>
+        <source>Every nozzle is within the wear limit of a new one.</source>
+        <translation>Todas las boquillas están dentro del límite de desgaste respecto a una nueva.</translation>
+    </message>
+    <message>
+        <source>Worn, replace: %1.</source>
+        <translation>Desgastadas, sustituir: %1.</translation>
+    </message>
+    <message>
+        <source>Check for blockage: %1.</source>
+        <translation>Revisar por obstrucción: %1.</translation>
+    </message>
+    <message>
+        <source>No catch test drawn.</source>
+        <translation>No hay prueba de aforo dibujada.</translation>
+    </message>
+    <message>
+        <source>Every nozzle is inside the allowed band.</source>
+        <translation>Todas las boquillas están dentro del margen admisible.</translation>
+    </message>
+    <message>
+        <source>Outside the allowed band: %1.</source>
+        <translation>Fuera del margen admisible: %1.</translation>
+    </message>
+    <message>
+        <source>No pressure in the newest test to compare with a new nozzle.</source>
+        <translation>La prueba más reciente no tiene presión para comparar con una boquilla nueva.</translation>
+    </message>
+    <message>
+        <source>No nozzle rising since %1.</source>
+        <translation>Ninguna boquilla ha subido desde %1.</translation>
+    </message>
+    <message>
+        <source>Rising since %1: %2.</source>
+        <translation>Han subido desde %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -664,6 +700,89 @@
         <source>Total Product Required (In Liters) - </source>
         <translation>Producto total necesario (en litros) - </translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>del %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3 bar</source>
+        <translation>%1 %2 a %3 bar</translation>
+    </message>
+</context>
+<context>
+    <name>Wind</name>
+    <message>
+        <source>Calm</source>
+        <translation>Calma</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1029,6 +1148,14 @@
     <message>
         <source>The file %1 could not be saved: %2</source>
         <translation>No se pudo guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>this job</source>
+        <translation>este trabajo</translation>
+    </message>
+    <message>
+        <source>%1 - this job</source>
+        <translation>%1 - este trabajo</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,42 @@
         <source>white</source>
         <translation>blanc</translation>
     </message>
+    <message>
+        <source>Every nozzle is within the wear limit of a new one.</source>
+        <translation>Toutes les buses restent dans la limite d&apos;usure par rapport à une buse neuve.</translation>
+    </message>
+    <message>
+        <source>Worn, replace: %1.</source>
+        <translation>Usées, à remplacer : %1.</translation>
+    </message>
+    <message>
+        <source>Check for blockage: %1.</source>
+        <translation>Vérifier le bouchage : %1.</translation>
+    </message>
+    <message>
+        <source>No catch test drawn.</source>
+        <translation>Aucune mesure de débit tracée.</translation>
+    </message>
+    <message>
+        <source>Every nozzle is inside the allowed band.</source>
+        <translation>Toutes les buses sont dans la plage admise.</translation>
+    </message>
+    <message>
+        <source>Outside the allowed band: %1.</source>
+        <translation>Hors de la plage admise : %1.</translation>
+    </message>
+    <message>
+        <source>No pressure in the newest test to compare with a new nozzle.</source>
+        <translation>La mesure la plus récente n&apos;a pas de pression pour comparer avec une buse neuve.</translation>
+    </message>
+    <message>
+        <source>No nozzle rising since %1.</source>
+        <translation>Aucune buse en hausse depuis le %1.</translation>
+    </message>
+    <message>
+        <source>Rising since %1: %2.</source>
+        <translation>En hausse depuis le %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -664,6 +700,89 @@
         <source>Total Product Required (In Liters) - </source>
         <translation>Produit total nécessaire (en litres) - </translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3 bar</source>
+        <translation>%1 %2 à %3 bar</translation>
+    </message>
+</context>
+<context>
+    <name>Wind</name>
+    <message>
+        <source>Calm</source>
+        <translation>Calme</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1029,6 +1148,14 @@
     <message>
         <source>The file %1 could not be saved: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>this job</source>
+        <translation>ce chantier</translation>
+    </message>
+    <message>
+        <source>%1 - this job</source>
+        <translation>%1 - ce chantier</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,42 @@
         <source>white</source>
         <translation>branco</translation>
     </message>
+    <message>
+        <source>Every nozzle is within the wear limit of a new one.</source>
+        <translation>Todos os bicos estão dentro do limite de desgaste em relação a um bico novo.</translation>
+    </message>
+    <message>
+        <source>Worn, replace: %1.</source>
+        <translation>Gastos, substituir: %1.</translation>
+    </message>
+    <message>
+        <source>Check for blockage: %1.</source>
+        <translation>Verificar entupimento: %1.</translation>
+    </message>
+    <message>
+        <source>No catch test drawn.</source>
+        <translation>Nenhum teste de coleta desenhado.</translation>
+    </message>
+    <message>
+        <source>Every nozzle is inside the allowed band.</source>
+        <translation>Todos os bicos estão dentro da faixa permitida.</translation>
+    </message>
+    <message>
+        <source>Outside the allowed band: %1.</source>
+        <translation>Fora da faixa permitida: %1.</translation>
+    </message>
+    <message>
+        <source>No pressure in the newest test to compare with a new nozzle.</source>
+        <translation>O teste mais recente não tem pressão para comparar com um bico novo.</translation>
+    </message>
+    <message>
+        <source>No nozzle rising since %1.</source>
+        <translation>Nenhum bico subiu desde %1.</translation>
+    </message>
+    <message>
+        <source>Rising since %1: %2.</source>
+        <translation>Subiram desde %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Entry</name>
@@ -664,6 +700,89 @@
         <source>Total Product Required (In Liters) - </source>
         <translation>Total de produto necessário (em litros) - </translation>
     </message>
+    <message>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 at %3 bar</source>
+        <translation>%1 %2 a %3 bar</translation>
+    </message>
+</context>
+<context>
+    <name>Wind</name>
+    <message>
+        <source>Calm</source>
+        <translation>Calmo</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1029,6 +1148,14 @@
     <message>
         <source>The file %1 could not be saved: %2</source>
         <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>this job</source>
+        <translation>este trabalho</translation>
+    </message>
+    <message>
+        <source>%1 - this job</source>
+        <translation>%1 - este trabalho</translation>
     </message>
 </context>
 <context>

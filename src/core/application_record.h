@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "core/texts.h"
 
 #include <array>
 #include <optional>
@@ -19,10 +20,27 @@ struct JobRecord;
 
 // The wind directions offered, in the drop-down's order: none chosen, the
 // sixteen points of the compass, and calm air.
-inline constexpr std::string_view kCalm = "Calm";
-inline constexpr std::array<std::string_view, 18> kWindDirections = {
-    "",  "N",   "NNE", "NE",  "ENE", "E",   "ESE", "SE",  "SSE",
-    "S", "SSW", "SW",  "WSW", "W",   "WNW", "NW",  "NNW", kCalm};
+// Marked for the screen's list and the report, which show them in the
+// program's language; the record keeps them as they are here.
+inline constexpr std::string_view kCalm = ZELK_TR_NOOP("Wind", "Calm");
+inline constexpr std::array<std::string_view, 18> kWindDirections = {"",
+                                                                     ZELK_TR_NOOP("Wind", "N"),
+                                                                     ZELK_TR_NOOP("Wind", "NNE"),
+                                                                     ZELK_TR_NOOP("Wind", "NE"),
+                                                                     ZELK_TR_NOOP("Wind", "ENE"),
+                                                                     ZELK_TR_NOOP("Wind", "E"),
+                                                                     ZELK_TR_NOOP("Wind", "ESE"),
+                                                                     ZELK_TR_NOOP("Wind", "SE"),
+                                                                     ZELK_TR_NOOP("Wind", "SSE"),
+                                                                     ZELK_TR_NOOP("Wind", "S"),
+                                                                     ZELK_TR_NOOP("Wind", "SSW"),
+                                                                     ZELK_TR_NOOP("Wind", "SW"),
+                                                                     ZELK_TR_NOOP("Wind", "WSW"),
+                                                                     ZELK_TR_NOOP("Wind", "W"),
+                                                                     ZELK_TR_NOOP("Wind", "WNW"),
+                                                                     ZELK_TR_NOOP("Wind", "NW"),
+                                                                     ZELK_TR_NOOP("Wind", "NNW"),
+                                                                     kCalm};
 
 // The screen's texts as shown. Every one is optional: the record is kept
 // whatever it holds, and nothing is refused.

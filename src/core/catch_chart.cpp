@@ -136,7 +136,7 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
     return model;
 }
 
-std::string WearSummary(const CatchChartModel& model, const Translate& translate) {
+std::string WearSummary(const CatchChartModel& model, const Translate& language) {
     if (!model.wearChecked || model.bars.empty())
         return {};
     const std::string worn =
@@ -144,21 +144,20 @@ std::string WearSummary(const CatchChartModel& model, const Translate& translate
     const std::string check =
         NozzleList(model, [](const CatchBar& b) { return b.wear == Wear::Check; });
     if (worn.empty() && check.empty())
-        return translate(
+        return language(
             "Core", ZELK_TR_NOOP("Core", "Every nozzle is within the wear limit of a new one."));
     std::string summary;
     if (!worn.empty())
-        summary = Fill(translate("Core", ZELK_TR_NOOP("Core", "Worn, replace: %1.")), {worn});
+        summary = Fill(language("Core", ZELK_TR_NOOP("Core", "Worn, replace: %1.")), {worn});
     if (!check.empty())
-        summary +=
-            (summary.empty() ? "" : " ") +
-            Fill(translate("Core", ZELK_TR_NOOP("Core", "Check for blockage: %1.")), {check});
+        summary += (summary.empty() ? "" : " ") +
+                   Fill(language("Core", ZELK_TR_NOOP("Core", "Check for blockage: %1.")), {check});
     return summary;
 }
 
-std::string ChartDescription(const CatchChartModel& model, const Translate& translate) {
+std::string ChartDescription(const CatchChartModel& model, const Translate& language) {
     if (model.bars.empty())
-        return translate("Core", ZELK_TR_NOOP("Core", "No catch test drawn."));
+        return language("Core", ZELK_TR_NOOP("Core", "No catch test drawn."));
     std::string outside;
     for (const CatchBar& bar : model.bars) {
         if (!bar.low && !bar.high)
@@ -168,15 +167,15 @@ std::string ChartDescription(const CatchChartModel& model, const Translate& tran
         const char* where = bar.low && bar.high ? ZELK_TR_NOOP("Core", "%1 (low, high)")
                             : bar.low           ? ZELK_TR_NOOP("Core", "%1 (low)")
                                                 : ZELK_TR_NOOP("Core", "%1 (high)");
-        outside += Fill(translate("Core", where), {std::to_string(bar.nozzle)});
+        outside += Fill(language("Core", where), {std::to_string(bar.nozzle)});
     }
     std::string text =
         outside.empty()
-            ? translate("Core", ZELK_TR_NOOP("Core", "Every nozzle is inside the allowed band."))
-            : Fill(translate("Core", ZELK_TR_NOOP("Core", "Outside the allowed band: %1.")),
+            ? language("Core", ZELK_TR_NOOP("Core", "Every nozzle is inside the allowed band."))
+            : Fill(language("Core", ZELK_TR_NOOP("Core", "Outside the allowed band: %1.")),
                    {outside});
     if (model.wearChecked)
-        text += " " + WearSummary(model, translate);
+        text += " " + WearSummary(model, language);
     return text;
 }
 

@@ -88,7 +88,7 @@ Outcome<CatchChartModel> ChartOfCatchTest(const CatchResults& results,
 
 // "Worn, replace: 4, 11. Check for blockage: 7.", or that all are within the
 // limit; empty when the wear was not checked or nothing is drawn.
-std::string WearSummary(const CatchChartModel& model, const Translate& translate = Untranslated);
+std::string WearSummary(const CatchChartModel& model, const Translate& language = Untranslated);
 
 // The nozzles whose mark is shown, in nozzle order: "4, 11"; empty when none.
 std::string NozzleNumbersLine(const NozzleMarks& marks);
@@ -109,7 +109,7 @@ void StoreCatchFindings(JobRecord& record, const CatchFindings& findings);
 // What a screen reader says of the chart: the nozzles outside the band, and
 // those worn or to check.
 std::string ChartDescription(const CatchChartModel& model,
-                             const Translate& translate = Untranslated);
+                             const Translate& language = Untranslated);
 
 // A round step for a chart's axis over a range, with about that many ticks:
 // 1, 2 or 5 times a power of ten.

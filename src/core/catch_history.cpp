@@ -34,9 +34,9 @@ bool HasCatch(const NozzleTexts& catches, char decimalSeparator) {
 
 // The newest test's flows against a new nozzle, worded by the wear check.
 std::string WearPart(CatchHistory& history, std::size_t newest, double limit,
-                     const Translate& translate) {
+                     const Translate& language) {
     if (!history.newNozzleFlow)
-        return translate(
+        return language(
             "Core",
             ZELK_TR_NOOP("Core", "No pressure in the newest test to compare with a new nozzle."));
     CatchChartModel model;
@@ -51,11 +51,10 @@ std::string WearPart(CatchHistory& history, std::size_t newest, double limit,
         bar.wear = row.wear;
         model.bars.push_back(bar);
     }
-    return WearSummary(model, translate);
+    return WearSummary(model, language);
 }
 
-std::string RisingPart(const CatchHistory& history, std::size_t oldest,
-                       const Translate& translate) {
+std::string RisingPart(const CatchHistory& history, std::size_t oldest, const Translate& language) {
     std::string list;
     for (const HistoryRow& row : history.rows) {
         if (!row.rising)
@@ -66,8 +65,8 @@ std::string RisingPart(const CatchHistory& history, std::size_t oldest,
     }
     const std::string& date = history.tests[oldest].date;
     if (list.empty())
-        return Fill(translate("Core", ZELK_TR_NOOP("Core", "No nozzle rising since %1.")), {date});
-    return Fill(translate("Core", ZELK_TR_NOOP("Core", "Rising since %1: %2.")), {date, list});
+        return Fill(language("Core", ZELK_TR_NOOP("Core", "No nozzle rising since %1.")), {date});
+    return Fill(language("Core", ZELK_TR_NOOP("Core", "Rising since %1: %2.")), {date, list});
 }
 
 } // namespace
@@ -121,7 +120,7 @@ std::string SprayerOfRecord(const JobRecord& record) {
 
 Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
                                         const HistorySettings& settings, char decimalSeparator,
-                                        const Translate& translate) {
+                                        const Translate& language) {
     const Outcome<double> limitOutcome = ReadWearLimit(settings.limit, decimalSeparator);
     if (const auto* error = std::get_if<EntryError>(&limitOutcome))
         return *error;
@@ -201,9 +200,9 @@ Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
     }
 
     if (*oldest != *newest)
-        history.summary = RisingPart(history, *oldest, translate);
+        history.summary = RisingPart(history, *oldest, language);
     if (settings.size) {
-        const std::string wear = WearPart(history, *newest, limit, translate);
+        const std::string wear = WearPart(history, *newest, limit, language);
         history.summary += (history.summary.empty() ? "" : " ") + wear;
     }
     return history;

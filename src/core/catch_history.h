@@ -102,7 +102,7 @@ struct CatchHistory {
 // own error for it.
 Outcome<CatchHistory> BuildCatchHistory(std::span<const HistoryTest> tests,
                                         const HistorySettings& settings, char decimalSeparator,
-                                        const Translate& translate = Untranslated);
+                                        const Translate& language = Untranslated);
 
 // A finite signed per cent with one decimal, rounded half to even: "+12.5",
 // "-3.0", and "0.0" for whatever rounds to zero.

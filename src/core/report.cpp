@@ -1,5 +1,6 @@
 #include "core/report.h"
 
+#include "core/application_record.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -64,9 +65,9 @@ public:
                     break;
                 }
             }
-            out.append(rest).append(unit);
+            out.append(value(stored.substr(0, cut), rest)).append(unit);
         } else {
-            out = translate_("Core", rest);
+            out = finding(rest);
         }
         if (feed)
             out.push_back('\n');
@@ -74,6 +75,79 @@ public:
     }
 
 private:
+    // The values the calculations compose in English: a wind, a nozzle size.
+    std::string value(std::string_view label, std::string_view shown) const {
+        if (label == "Wind - ")
+            return wind(shown);
+        if (label == "Nozzle Size - " || label == "Recommended Nozzle - ")
+            return nozzle(shown);
+        return std::string(shown);
+    }
+
+    // "8 km/h from NW", "from NW", "Calm", "8 km/h, Calm", "8 km/h".
+    std::string wind(std::string_view shown) const {
+        constexpr std::string_view calm = ", Calm";
+        if (shown == kCalm)
+            return translate_("Wind", kCalm);
+        if (shown.ends_with(calm)) {
+            shown.remove_suffix(calm.size());
+            return std::string(shown).append(", ").append(translate_("Wind", kCalm));
+        }
+        if (shown.starts_with("from "))
+            return Fill(translate_(kReport, ZELK_TR_NOOP("Report", "from %1")),
+                        {translate_("Wind", shown.substr(5))});
+        const std::size_t from = shown.find(" from ");
+        if (from == std::string_view::npos)
+            return std::string(shown);
+        return Fill(translate_(kReport, ZELK_TR_NOOP("Report", "%1 from %2")),
+                    {shown.substr(0, from), translate_("Wind", shown.substr(from + 6))});
+    }
+
+    // "03 blue", "03 blue at 2.10 bar", or a sentence of the nozzle chart.
+    std::string nozzle(std::string_view shown) const {
+        constexpr auto npos = std::string_view::npos;
+        const std::size_t space = shown.find(' ');
+        if (space == npos)
+            return std::string(shown);
+        const std::string_view name = shown.substr(0, space);
+        const std::string_view rest = shown.substr(space + 1);
+        const std::size_t at = rest.find(" at ");
+        if (at == npos) {
+            if (rest.find(' ') == npos)
+                return std::string(name).append(" ").append(translate_("Core", rest));
+            return translate_("Core", shown);
+        }
+        const std::string_view colour = rest.substr(0, at);
+        std::string_view pressure = rest.substr(at + 4);
+        if (colour.find(' ') != npos || !pressure.ends_with(" bar"))
+            return translate_("Core", shown);
+        pressure.remove_suffix(4);
+        return Fill(translate_(kReport, ZELK_TR_NOOP("Report", "%1 %2 at %3 bar")),
+                    {name, translate_("Core", colour), pressure});
+    }
+
+    // A line of findings: each of its sentences, whole or as "Worn, replace: 4, 11.".
+    std::string finding(std::string_view line) const {
+        static constexpr const char* kListed[] = {ZELK_TR_NOOP("Core", "Worn, replace: %1."),
+                                                  ZELK_TR_NOOP("Core", "Check for blockage: %1.")};
+        std::string out;
+        while (!line.empty()) {
+            std::size_t end = line.find(". ");
+            end = end == std::string_view::npos ? line.size() : end + 1;
+            const std::string_view sentence = line.substr(0, end);
+            std::string shown = translate_("Core", sentence);
+            for (std::string_view pattern : kListed) {
+                const std::string_view head = pattern.substr(0, pattern.find("%1"));
+                if (sentence.starts_with(head) && sentence.ends_with('.'))
+                    shown = Fill(translate_("Core", pattern),
+                                 {sentence.substr(head.size(), sentence.size() - head.size() - 1)});
+            }
+            out += out.empty() ? shown : " " + shown;
+            line.remove_prefix(std::min(line.size(), end + 1));
+        }
+        return out;
+    }
+
     const Translate& translate_;
 };
 

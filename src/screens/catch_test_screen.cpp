@@ -420,7 +420,9 @@ std::optional<HistoryTest> CatchTestScreen::historyTest() const {
         return std::nullopt;
     const std::string sprayer = SprayerOfRecord(services_.record);
     return HistoryTest{tr("now").toStdString(),
-                       sprayer.empty() ? std::string("this job") : sprayer + " - this job",
+                       sprayer.empty()
+                           ? tr("this job").toStdString()
+                           : tr("%1 - this job").arg(QString::fromStdString(sprayer)).toStdString(),
                        HistorySource::CatchTest,
                        drawn_->nozzles,
                        drawnEntries_.catchTime,

@@ -22,6 +22,13 @@ namespace zelk {
 
 namespace {
 
+// The direction chosen, as the record keeps it (the list shows it translated).
+std::string WindDirectionAt(int index) {
+    return index >= 0 && std::size_t(index) < kWindDirections.size()
+               ? std::string(kWindDirections[std::size_t(index)])
+               : std::string();
+}
+
 constexpr int kWide = 5055; // twips
 constexpr int kMedium = 2415;
 constexpr int kZip = 1455;
@@ -201,7 +208,7 @@ QGroupBox* InfoScreen::buildApplicationRecord() {
     windDirectionBox_ = new QComboBox(this);
     windDirectionBox_->setObjectName(QStringLiteral("windDirectionBox"));
     for (std::string_view direction : kWindDirections)
-        windDirectionBox_->addItem(QString::fromLatin1(direction.data(), direction.size()));
+        windDirectionBox_->addItem(direction.empty() ? QString() : ui::fromCore("Wind", direction));
     const Captioned windFrom{makeLabel(QStringLiteral("windDirectionCaption"), tr("Wind from")),
                              nullptr};
     windFrom.caption->setBuddy(windDirectionBox_);
@@ -266,7 +273,7 @@ ApplicationTexts InfoScreen::applicationTexts() const {
     return {text(sprayerField_),     text(inspectionDateField_),
             text(siteField_),        text(registrationField_),
             text(startTimeField_),   text(finishTimeField_),
-            text(windSpeedField_),   windDirectionBox_->currentText().toStdString(),
+            text(windSpeedField_),   WindDirectionAt(windDirectionBox_->currentIndex()),
             text(temperatureField_), text(humidityField_)};
 }
 

@@ -297,7 +297,10 @@ void NozzleSelectionScreen::updateChart() {
         for (int row = 0; row < int(kNozzleSizeCount); ++row) {
             const ChartRow& shown = chart->rows[std::size_t(row)];
             QTableWidgetItem* pressure = chartTable_->item(row, kPressureColumn);
-            pressure->setText(QString::fromStdString(shown.pressure));
+            pressure->setText(shown.fit == ChartFit::Below ? tr("below range")
+                              : shown.fit == ChartFit::Above
+                                  ? tr("above range")
+                                  : QString::fromStdString(shown.pressure));
             // Out of range the pressure is still there to read, on hovering.
             if (shown.fit != ChartFit::Inside)
                 pressure->setToolTip(tr("%1 bar").arg(QString::fromStdString(

@@ -7,20 +7,21 @@
 # screenshot per screen (00-menu.png ... 09-info.png), the pictures of the
 # contact sheet in docs/, and the two charts with their examples
 # (catch-chart.png, nozzle-chart.png, nozzle-chart-density.png). Under a
-# German locale the decimals are typed with the comma and the pictures go
-# to keyboard-de.
+# German locale the decimals are typed with the comma, the program speaks
+# German (titles and the report's labels are looked up in its translation)
+# and the pictures go to keyboard-de.
 source "$(dirname "$0")/lib.sh"
 PROGRAM=$1
 sep=.
 walk=keyboard
-if [[ "${LC_ALL:-}" == de_* ]]; then
+if [[ "${LC_ALL:-}" == de_* || "${LANGUAGE:-}" == de* ]]; then
     sep=,
     walk=keyboard-de
 fi
 e2e_start_x "$2/$walk"
 e2e_start_program "$PROGRAM"
 
-menu=$(wait_window "Menu - Metric")
+menu=$(wait_window "$(tr_text "Menu - Metric")")
 focus_window "$menu"
 sleep 0.5
 screenshot_window "$menu" 00-menu
@@ -39,7 +40,7 @@ fill() {
 calculated() {
     keys space
     sleep 0.4
-    if xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "^$(tr_text Error)\$" >/dev/null 2>&1; then
         fail "$1: an entry was refused (a field was missed or took the wrong value)"
     fi
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$1: the program ended"
@@ -53,7 +54,7 @@ calculated() {
 next_entry() {
     focus_window "$menu"
     keys "$1"
-    SCREEN=$(wait_window "$2") || fail "no window titled '$2' appeared"
+    SCREEN=$(wait_window "$(tr_text "$2")") || fail "no window titled '$2' appeared"
     focus_window "$SCREEN"
 }
 
@@ -114,7 +115,7 @@ next_entry Down "Sprayer Calibration Tank Mix - Metric"
 fill 1000 300 2
 calculated 05-tank-mix
 keys Tab Tab space
-SCREEN=$(wait_window "Multiple Tank Mixing - Metric") || fail "Multiple Tank Mix did not open"
+SCREEN=$(wait_window "$(tr_text "Multiple Tank Mixing - Metric")") || fail "Multiple Tank Mix did not open"
 focus_window "$SCREEN"
 fill 500
 calculated 06-multiple-tank
@@ -142,22 +143,30 @@ calculated 08-pressure-drop
 # Save As (File, fourth item) keeps the report to look at.
 focus_window "$menu"
 keys End
-editor=$(wait_window "Document - Text Editor") || fail "Print Report opened no editor"
+editor=$(wait_window "$(tr_text "Document - Text Editor")") || fail "Print Report opened no editor"
 focus_window "$editor"
 saved="$ARTIFACTS/keyboard-report"
 rm -f "$saved.txt"
-keys alt+f Down Down Down Return
-dialog=$(wait_window "Save As") || fail "Save As did not open"
+keys "alt+$(accelerator "&File")" Down Down Down Return
+dialog=$(wait_window "$(tr_text "Save As")") || fail "Save As did not open"
 focus_window "$dialog"
 keys ctrl+a
 type_text "$saved"
 keys Return
-wait_window "$saved.txt- Text Editor" >/dev/null || fail "the report was not saved"
-for line in "  Application Record" "   Sprayer - Boom 2" "   Wind - 8 km/h from NW" \
-    "   Delta T - 4${sep}2 °C" "   Conditions suitable for spraying" \
-    "   Calibrated Rate - " "   Recommended Nozzle - 025 lilac at 3${sep}00 bar"; do
+wait_window "$saved.txt$(tr_text "- Text Editor")" >/dev/null || fail "the report was not saved"
+# The labels in the program's language; the values as the operator typed
+# them or the calculations wrote them.
+for line in "  $(tr_text "Application Record")" "   $(tr_text "Sprayer - ")Boom 2" \
+    "   $(tr_text "Wind - ")8 km/h" "   $(tr_text "Delta T - ")4${sep}2 °C" \
+    "   $(tr_text "Conditions suitable for spraying")" "   $(tr_text "Calibrated Rate - ")" \
+    "   $(tr_text "Recommended Nozzle - ")025"; do
     grep -qF -- "$line" "$saved.txt" || fail "the report lacks '$line'"
 done
+if [[ -z "$E2E_TS" ]]; then
+    for line in "   Wind - 8 km/h from NW" "   Recommended Nozzle - 025 lilac at 3${sep}00 bar"; do
+        grep -qF -- "$line" "$saved.txt" || fail "the report lacks '$line'"
+    done
+fi
 xdotool getwindowname "$info_screen" >/dev/null 2>&1 || fail "the information screen is gone"
 
 if grep -iE 'error|fatal' "$ARTIFACTS/program.log"; then fail "the program reported errors"; fi

@@ -58,6 +58,51 @@ e2e_start_program() {
     E2E_PIDS+=("$PROGRAM_PID")
 }
 
+# The program's language as Qt chooses it (LANGUAGE, else the first of
+# LC_ALL, LC_MESSAGES and LANG): its translation file, or none for English.
+E2E_TS=
+e2e_languages=${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}
+if [[ -n "$e2e_languages" ]]; then
+    for language in ${e2e_languages//:/ }; do
+        language=${language%%.*}
+        for candidate in "$language" "${language%%_*}"; do
+            file="$(dirname "${BASH_SOURCE[0]}")/../../translations/zelk_${candidate}.ts"
+            if [[ -f "$file" ]]; then
+                E2E_TS=$file
+                break 2
+            fi
+        done
+    done
+fi
+
+# tr_text TEXT: TEXT as the program shows it in its language (the first
+# translation of that source text), TEXT itself in English.
+tr_text() {
+    if [[ -z "$E2E_TS" ]]; then
+        printf '%s\n' "$1"
+        return
+    fi
+    local source=$1
+    source=${source//&/&amp;}
+    source=${source//\"/&quot;}
+    awk -v want="<source>${source}</source>" -v fallback="$1" '
+        index($0, want) { found = 1; next }
+        found && /<translation/ {
+            sub(/.*<translation[^>]*>/, ""); sub(/<\/translation>.*/, "")
+            gsub(/&quot;/, "\""); gsub(/&lt;/, "<"); gsub(/&gt;/, ">"); gsub(/&amp;/, "\\&")
+            print; done = 1; exit
+        }
+        END { if (!done) print fallback }' "$E2E_TS"
+}
+
+# accelerator TEXT: the lower-case letter after "&" in TEXT as shown.
+accelerator() {
+    local shown
+    shown=$(tr_text "$1")
+    shown=${shown#*&}
+    printf '%s\n' "${shown:0:1}" | tr '[:upper:]' '[:lower:]'
+}
+
 # wait_window TITLE: the id of the visible window with exactly that title.
 wait_window() {
     local title=$1 id i

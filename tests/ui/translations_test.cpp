@@ -73,13 +73,14 @@ QStringList Problems(const QString& path, int& messages) {
 }
 
 // A record with a line of most kinds the report prints: a heading's group,
-// labels with units of words and of signs, a catch, tanks, a finding, notes.
+// labels with units of words and of signs, a catch, tanks, findings, the
+// values the calculations compose (a wind, a nozzle), notes.
 JobRecord SampleRecord() {
     JobRecord r;
     r.infoCompany = ReportLine("Company Name - ", "Beispiel Rasenpflege");
     r.infoDate = ReportLine("Date - ", "12.06.2026");
     r.infoApplicator = ReportLine("Applicator Name:  ", "Team 2");
-    r.appWind = ReportLine("Wind - ", "8 km/h");
+    r.appWind = ReportLine("Wind - ", "8 km/h from NW");
     r.appConditions = ReportLine("", "Conditions suitable for spraying");
     r.nozzleVariation = ReportLine("Variation Percentage - ", "10", " %");
     r.nozzleCatchTime = ReportLine("Catch Time - ", "30", " Seconds");
@@ -87,6 +88,8 @@ JobRecord SampleRecord() {
     r.nozzleCatch[1] = 520;
     r.nozzleAverage = ReportLine("Average Output - ", "510", " ml");
     r.nozzleMinimum = ReportLine("Minimin Allowable - ", "459", " ml");
+    r.nozzleSize = ReportLine("Nozzle Size - ", "03 blue");
+    r.nozzleWear = ReportLine("", "Worn, replace: 4, 11. Check for blockage: 7.");
     r.speedDistance = ReportLine("Distance Traveled in Meters - ", "50");
     r.speedTime = ReportLine("Time in Seconds - ", "15");
     r.speedKmh = ReportLine("km/h - ", "12");
@@ -98,6 +101,7 @@ JobRecord SampleRecord() {
     r.multiLastTank = "3";
     r.multiLastWater = ReportLine("Total Water per Tank - ", "60", " Liters");
     r.selSpacing = ReportLine("Nozzle Spacing - ", "50", " Centimeters");
+    r.selRecommended = ReportLine("Recommended Nozzle - ", "025 lilac at 3.00 bar");
     r.infoNotes = ReportLine("Notes:  ", "Windstill");
     return r;
 }
