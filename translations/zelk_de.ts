@@ -712,6 +712,10 @@
         <source>%1 %2 at %3 bar</source>
         <translation>%1 %2 bei %3 bar</translation>
     </message>
+    <message>
+        <source>  Zip Code - </source>
+        <translation>  PLZ - </translation>
+    </message>
 </context>
 <context>
     <name>Wind</name>

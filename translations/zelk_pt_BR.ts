@@ -712,6 +712,10 @@
         <source>%1 %2 at %3 bar</source>
         <translation>%1 %2 a %3 bar</translation>
     </message>
+    <message>
+        <source>  Zip Code - </source>
+        <translation>  CEP - </translation>
+    </message>
 </context>
 <context>
     <name>Wind</name>

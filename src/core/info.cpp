@@ -33,9 +33,10 @@ std::vector<InfoAssignment> InformationLines(const InfoTexts& texts) {
     // A postal code alone is not stored; a state alone still carries the
     // postal code's label.
     if (!texts.state.empty()) {
-        lines.emplace_back(&JobRecord::infoStateZip,
-                           ReportLine(ZELK_TR_NOOP("Report", "State - "),
-                                      texts.state + "  Zip Code - " + texts.zipCode));
+        lines.emplace_back(
+            &JobRecord::infoStateZip,
+            ReportLine(ZELK_TR_NOOP("Report", "State - "),
+                       std::string(texts.state).append(kZipCodeLabel).append(texts.zipCode)));
     }
     add(&JobRecord::infoPhone, ZELK_TR_NOOP("Report", "Phone Number - "), texts.phone);
     add(&JobRecord::infoDate, ZELK_TR_NOOP("Report", "Date - "), texts.date);

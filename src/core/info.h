@@ -2,13 +2,19 @@
 // that head the report, and the notes that end it.
 #pragma once
 
+#include "core/texts.h"
+
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zelk {
 
 struct JobRecord;
+
+// The postal code's label, inside the state's line of the record.
+inline constexpr std::string_view kZipCodeLabel = ZELK_TR_NOOP("Report", "  Zip Code - ");
 
 // The twelve field texts of the screen, as shown.
 struct InfoTexts {

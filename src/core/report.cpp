@@ -1,6 +1,7 @@
 #include "core/report.h"
 
 #include "core/application_record.h"
+#include "core/info.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -77,11 +78,23 @@ public:
 private:
     // The values the calculations compose in English: a wind, a nozzle size.
     std::string value(std::string_view label, std::string_view shown) const {
+        if (label == "State - ")
+            return stateAndZip(shown);
         if (label == "Wind - ")
             return wind(shown);
         if (label == "Nozzle Size - " || label == "Recommended Nozzle - ")
             return nozzle(shown);
         return std::string(shown);
+    }
+
+    // "OH  Zip Code - 44101": the second label of the line.
+    std::string stateAndZip(std::string_view shown) const {
+        const std::size_t at = shown.rfind(kZipCodeLabel);
+        if (at == std::string_view::npos)
+            return std::string(shown);
+        return std::string(shown.substr(0, at))
+            .append(translate_(kReport, kZipCodeLabel))
+            .append(shown.substr(at + kZipCodeLabel.size()));
     }
 
     // "8 km/h from NW", "from NW", "Calm", "8 km/h, Calm", "8 km/h".

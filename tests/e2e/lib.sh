@@ -103,11 +103,20 @@ accelerator() {
     printf '%s\n' "${shown:0:1}" | tr '[:upper:]' '[:lower:]'
 }
 
+# title_pattern TITLE: xdotool's pattern for exactly TITLE. Its regular
+# expressions work on bytes in the C locale, and a window manager may keep
+# the title as Latin-1 or UTF-8, so letters beyond ASCII match any bytes.
+title_pattern() {
+    local pattern
+    pattern=$(printf '%s' "${1//\//\\/}" | LC_ALL=C sed 's/[^ -~][^ -~]*/.*/g')
+    printf '^%s$' "$pattern"
+}
+
 # wait_window TITLE: the id of the visible window with exactly that title.
 wait_window() {
     local title=$1 id i
     for i in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^${title//\//\\/}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null | head -n 1 || true)
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
@@ -121,7 +130,7 @@ wait_window() {
 wait_no_window() {
     local i
     for i in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
     fail "window '$1' did not close"

@@ -78,6 +78,7 @@ QStringList Problems(const QString& path, int& messages) {
 JobRecord SampleRecord() {
     JobRecord r;
     r.infoCompany = ReportLine("Company Name - ", "Beispiel Rasenpflege");
+    r.infoStateZip = ReportLine("State - ", "BY  Zip Code - 80331");
     r.infoDate = ReportLine("Date - ", "12.06.2026");
     r.infoApplicator = ReportLine("Applicator Name:  ", "Team 2");
     r.appWind = ReportLine("Wind - ", "8 km/h from NW");
