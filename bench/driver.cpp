@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
 
     // Start-up: our menu painted, against one empty window painted.
     {
-        std::vector<double> ours, bare, label;
+        std::vector<double> ours, german, bare, label;
         const auto painted = [](Run r) {
             return (r.values["painted_ns"] - double(r.startNs)) / 1e6;
         };
@@ -121,6 +121,7 @@ int main(int argc, char* argv[]) {
             bare.push_back(painted(run({bin + "bench_bare_window"})));
             label.push_back(painted(run({bin + "bench_bare_window", "label"})));
             ours.push_back(painted(run({bin + "bench_zelk_startup"})));
+            german.push_back(painted(run({bin + "bench_zelk_startup", "de_DE"})));
         }
         const double ratio = median(ours) / median(bare);
         rows.push_back({"Start-up to main menu painted", fixed(median(ours), 1, " ms"),
@@ -132,6 +133,12 @@ int main(int argc, char* argv[]) {
         rows.push_back({"Start-up, reference", fixed(median(ours), 1, " ms"),
                         fixed(median(label), 1, " ms") + " (bare window with one label)",
                         fixed(labelRatio, 2, "x"), "-", true});
+        // The translator's cost: the same start-up in German against English.
+        const double germanRatio = median(german) / median(ours);
+        rows.push_back({"Start-up in German (program's and Qt's translations)",
+                        fixed(median(german), 1, " ms"),
+                        fixed(median(ours), 1, " ms") + " (in English)", fixed(germanRatio, 2, "x"),
+                        "-", true});
     }
 
     // Peak memory: every screen open and a report printed, against one QTextEdit.

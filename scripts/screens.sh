@@ -20,3 +20,13 @@ convert "$shots/windows-1024x768/every-window-1024x768.png" -alpha off -depth 8 
     "$root/docs/every-window.png"
 convert "$shots/windows-1024x768/user-guide.png" -alpha off -depth 8 "$root/docs/user-guide.png"
 echo "wrote docs/every-window.png and docs/user-guide.png"
+# The menu and the catch test in each translated language.
+bash "$root/tests/e2e/languages_test.sh" "$build/bin/zelk" "$shots"
+mkdir -p "$root/docs/languages"
+for language in es pt_BR fr de; do
+    for picture in menu catch-test; do
+        convert "$shots/languages/$picture-$language.png" -alpha off -depth 8 \
+            "$root/docs/languages/$picture-$language.png"
+    done
+done
+echo "wrote docs/languages/"

@@ -85,11 +85,13 @@ tr_text() {
     local source=$1
     source=${source//&/&amp;}
     source=${source//\"/&quot;}
+    source=${source//\'/&apos;}
     awk -v want="<source>${source}</source>" -v fallback="$1" '
         index($0, want) { found = 1; next }
         found && /<translation/ {
             sub(/.*<translation[^>]*>/, ""); sub(/<\/translation>.*/, "")
-            gsub(/&quot;/, "\""); gsub(/&lt;/, "<"); gsub(/&gt;/, ">"); gsub(/&amp;/, "\\&")
+            gsub(/&quot;/, "\""); gsub(/&apos;/, "\047"); gsub(/&lt;/, "<"); gsub(/&gt;/, ">")
+            gsub(/&amp;/, "\\&")
             print; done = 1; exit
         }
         END { if (!done) print fallback }' "$E2E_TS"
