@@ -4,13 +4,17 @@
 // the file. The PDF is read with the poppler tools, as a person's viewer would.
 #include "app/calibration_sheet.h"
 #include "app/main_menu.h"
+#include "app/translations.h"
+#include "kit/core_text.h"
 #include "screens/catch_test_screen.h"
 #include "ui_support.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace zelk;
@@ -112,6 +116,28 @@ private slots:
         for (const QString& absent :
              {QStringLiteral("Tank Mix"), QStringLiteral("Speed"), QStringLiteral("Not Entered")})
             QVERIFY2(!text.contains(absent), qPrintable(absent));
+    }
+
+    // The sheet in the program's language: its own headings and the
+    // record's labels, the values as entered.
+    void theSheetIsInTheProgramsLanguage() {
+        const auto english = qScopeGuard([] { loadTranslations(QLocale::c()); });
+        QVERIFY(loadTranslations(QLocale(QStringLiteral("es_ES"))));
+        calculateCatchTest();
+        s->record().appSprayer = "Sprayer - Boom 2\n";
+        exportSheet(QStringLiteral("/out/hoja.pdf"));
+        const QByteArray pdf = s->platform.files.value(QStringLiteral("/out/hoja.pdf"));
+        QVERIFY2(pdf.startsWith("%PDF"), "no PDF written");
+        const QString text = Poppler("pdftotext", pdf, folder);
+        const QString heading = QCoreApplication::translate("zelk::CalibrationSheet", "Catch Test");
+        const QString sprayer = ui::fromCore("Report", "Sprayer - ");
+        QVERIFY(heading != QStringLiteral("Catch Test") && sprayer != QStringLiteral("Sprayer - "));
+        for (const QString& expected : {heading, sprayer + QStringLiteral("Boom 2")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
+        for (const QString& english :
+             {QStringLiteral("Catch Test"), QStringLiteral("Average Output"),
+              QStringLiteral("Sprayer - ")})
+            QVERIFY2(!text.contains(english), qPrintable(english + " in:\n" + text));
     }
 
     void anEmptyJobIsStillOnePage() {
