@@ -2005,6 +2005,14 @@
         <source>Search string not found</source>
         <translation>Suchbegriff nicht gefunden</translation>
     </message>
+    <message>
+        <source>a paragraph is too long to lay out on a page; split it, or make its text smaller.</source>
+        <translation>ein Absatz ist zu lang, um ihn auf einer Seite zu setzen; teilen Sie ihn oder verkleinern Sie die Schrift.</translation>
+    </message>
+    <message>
+        <source>The document cannot be printed: %1</source>
+        <translation>Das Dokument kann nicht gedruckt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>zelk::UserGuide</name>

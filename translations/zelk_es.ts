@@ -2005,6 +2005,14 @@
         <source>Search string not found</source>
         <translation>No se encontró el texto buscado</translation>
     </message>
+    <message>
+        <source>a paragraph is too long to lay out on a page; split it, or make its text smaller.</source>
+        <translation>un párrafo es demasiado largo para componerlo en una página; divídalo o reduzca el tamaño del texto.</translation>
+    </message>
+    <message>
+        <source>The document cannot be printed: %1</source>
+        <translation>No se puede imprimir el documento: %1</translation>
+    </message>
 </context>
 <context>
     <name>zelk::UserGuide</name>

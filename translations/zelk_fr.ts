@@ -2005,6 +2005,14 @@
         <source>Search string not found</source>
         <translation>Texte introuvable</translation>
     </message>
+    <message>
+        <source>a paragraph is too long to lay out on a page; split it, or make its text smaller.</source>
+        <translation>un paragraphe est trop long pour tenir sur une page ; scindez-le ou réduisez la taille du texte.</translation>
+    </message>
+    <message>
+        <source>The document cannot be printed: %1</source>
+        <translation>Impossible d&apos;imprimer le document : %1</translation>
+    </message>
 </context>
 <context>
     <name>zelk::UserGuide</name>

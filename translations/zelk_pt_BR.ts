@@ -2005,6 +2005,14 @@
         <source>Search string not found</source>
         <translation>Texto não encontrado</translation>
     </message>
+    <message>
+        <source>a paragraph is too long to lay out on a page; split it, or make its text smaller.</source>
+        <translation>um parágrafo é longo demais para caber em uma página; divida-o ou diminua o tamanho do texto.</translation>
+    </message>
+    <message>
+        <source>The document cannot be printed: %1</source>
+        <translation>Não é possível imprimir o documento: %1</translation>
+    </message>
 </context>
 <context>
     <name>zelk::UserGuide</name>

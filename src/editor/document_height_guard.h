@@ -32,6 +32,9 @@ public:
     Verdict file(const QString& content);
     // The document as it is, its lines this wide.
     bool fitsAt(double widthPx);
+    // Every paragraph, its lines this wide: what a page needs, as pages
+    // share the height out that one endless page would need.
+    bool paragraphsFitAt(double widthPx) { return everyParagraphFits(widthPx); }
 
     // Lines of the document (and of the texts undo and redo bring back)
     // were laid out this wide.

@@ -437,9 +437,13 @@ void TextEditor::exportPdf() {
         return;
     QTemporaryDir scratch;
     const QString printed = scratch.filePath(QStringLiteral("export.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
+    if (!fitsOnPage(printer)) {
+        fileError(*path, tr("The file %1 could not be saved: %2"), tooLongForAPage());
+        return;
+    }
     documentBox_->document()->print(&printer);
     QFile pdf(printed);
     if (!scratch.isValid() || !pdf.open(QIODevice::ReadOnly)) {
@@ -595,7 +599,31 @@ void TextEditor::notFound() {
                                Platform::Icon::Information);
 }
 
+// The layout that prints a page stops coming back on a paragraph as tall
+// as it does on screen: what the editor lets in at a wide window may not fit
+// the narrower lines of a page. Pages are laid out at screen resolution, so
+// the editor's own limits hold for them.
+bool TextEditor::fitsOnPage(const QPrinter& printer) {
+    const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width() * 96.0 /
+                             printer.resolution() -
+                         2.0 * documentBox_->document()->documentMargin();
+    return documentBox_->guard().paragraphsFitAt(width);
+}
+
+QString TextEditor::tooLongForAPage() {
+    return tr("a paragraph is too long to lay out on a page; split it, or make its text "
+              "smaller.");
+}
+
 void TextEditor::print() {
+    // The paper is chosen in the dialog; the locale's own (A4 or Letter) is
+    // what the check can know before it.
+    if (!fitsOnPage(QPrinter(QPrinter::ScreenResolution))) {
+        services_.platform.message(this,
+                                   tr("The document cannot be printed: %1").arg(tooLongForAPage()),
+                                   tr(kTitle), Platform::Icon::Warning);
+        return;
+    }
     services_.platform.print(this, *documentBox_->document());
 }
 

@@ -16,6 +16,8 @@ class QMenu;
 class QTextCharFormat;
 class QToolBar;
 
+class QPrinter;
+
 namespace zelk {
 
 class DocumentBox;
@@ -70,6 +72,8 @@ private:
     void findNext();
     // Shows the printer dialog and prints the document.
     void print();
+    bool fitsOnPage(const QPrinter& printer);
+    static QString tooLongForAPage();
 
     enum class SaveTo { CurrentFile, NewFile };
     // Offers to save unsaved changes first; false when the operator

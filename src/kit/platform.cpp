@@ -254,7 +254,9 @@ std::optional<QFont> QtPlatform::font(QWidget* parent, const QFont& initial) {
 }
 
 bool QtPlatform::print(QWidget* parent, QTextDocument& document) {
-    QPrinter printer(QPrinter::HighResolution);
+    // At screen resolution the page is laid out as the editor lays out its
+    // text, within the limits the editor keeps; the text is drawn as text.
+    QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -1757,6 +1757,40 @@ private slots:
             QVERIFY(document->documentLayout()->blockBoundingRect(block).height() < 4e6);
     }
 
+    // A paragraph the editor lays out in a wide window can be too tall for
+    // the narrower lines of a page, where the layout would not come back:
+    // Export PDF and Print refuse it and say why, and the document stays.
+    void aParagraphTooTallForAPageIsNeitherPrintedNorExported() {
+        editor->resize(1900, editor->height());
+        QCoreApplication::processEvents();
+        platform().fonts.enqueue(QFont(QStringLiteral("DejaVu Sans"), 64));
+        trigger("mnuFontSize");
+        const QString words = QStringLiteral("ab ").repeated(120000);
+        editor->insertAtCaret(words);
+        QVERIFY2(rtf->toPlainText().size() >= words.size() - 1,
+                 "the paragraph did not go into the wide window");
+        QVERIFY(platform().messageTexts().isEmpty());
+
+        platform().fileNames.enqueue(QStringLiteral("/jobs/tall.pdf"));
+        trigger("mnuExportPdf");
+        QStringList messages = platform().messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The file /jobs/tall.pdf could not be "
+                                                       "saved: a paragraph is too long")),
+                 qPrintable(messages[0]));
+        QVERIFY(!platform().files.contains(QStringLiteral("/jobs/tall.pdf")));
+
+        platform().shown.clear();
+        QTest::keySequence(editor, QKeySequence::Print);
+        messages = platform().messageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The document cannot be printed: a "
+                                                       "paragraph is too long")),
+                 qPrintable(messages[0]));
+        QVERIFY(!shownKinds().contains(QStringLiteral("print")));
+        QVERIFY(rtf->toPlainText().size() >= words.size() - 1);
+    }
+
     void theLargestFontInTheNarrowestBoxTakesAReportInOneStep() {
         narrowTheWindow();
         chooseLargestSizeForTheCaret();
