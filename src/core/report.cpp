@@ -139,26 +139,35 @@ private:
                     {name, translate_("Core", colour), pressure});
     }
 
-    // A line of findings: each of its sentences, whole or as "Worn, replace: 4, 11.".
+    // A line of findings, whole, or sentence by sentence as "Worn, replace:
+    // 4, 11." and its like; the blanks between the sentences stay as they are.
     std::string finding(std::string_view line) const {
-        static constexpr const char* kListed[] = {ZELK_TR_NOOP("Core", "Worn, replace: %1."),
-                                                  ZELK_TR_NOOP("Core", "Check for blockage: %1.")};
+        std::string whole = translate_("Core", line);
+        if (whole != line)
+            return whole;
         std::string out;
-        while (!line.empty()) {
-            std::size_t end = line.find(". ");
+        std::size_t start = 0;
+        while (start < line.size()) {
+            std::size_t end = line.find(". ", start);
             end = end == std::string_view::npos ? line.size() : end + 1;
-            const std::string_view sentence = line.substr(0, end);
-            std::string shown = translate_("Core", sentence);
-            for (std::string_view pattern : kListed) {
-                const std::string_view head = pattern.substr(0, pattern.find("%1"));
-                if (sentence.starts_with(head) && sentence.ends_with('.'))
-                    shown = Fill(translate_("Core", pattern),
-                                 {sentence.substr(head.size(), sentence.size() - head.size() - 1)});
-            }
-            out += out.empty() ? shown : " " + shown;
-            line.remove_prefix(std::min(line.size(), end + 1));
+            out += sentence(line.substr(start, end - start));
+            if (end < line.size())
+                out += line[end];
+            start = end + 1;
         }
         return out;
+    }
+
+    std::string sentence(std::string_view text) const {
+        static constexpr const char* kListed[] = {ZELK_TR_NOOP("Core", "Worn, replace: %1."),
+                                                  ZELK_TR_NOOP("Core", "Check for blockage: %1.")};
+        for (std::string_view pattern : kListed) {
+            const std::string_view head = pattern.substr(0, pattern.find("%1"));
+            if (text.starts_with(head) && text.ends_with('.'))
+                return Fill(translate_("Core", pattern),
+                            {text.substr(head.size(), text.size() - head.size() - 1)});
+        }
+        return translate_("Core", text);
     }
 
     const Translate& translate_;

@@ -821,5 +821,43 @@ TEST(TranslatedReportTest, AnUnknownLanguageLeavesTheReportByteForByte) {
     EXPECT_EQ(BuildReport(r, same), BuildReport(r));
 }
 
+// The values the calculations compose are translated by their parts, and a
+// language that knows none of them leaves every line byte for byte, however
+// odd its blanks and stops.
+TEST(TranslatedReportTest, ComposedValuesKeepEveryByteWithoutATranslation) {
+    const Translate same = [](const char*, std::string_view text) { return std::string(text); };
+    for (const char* line :
+         {"Wind - 8 km/h from NW", "Wind - from NW", "Wind - Calm", "Wind - 8 km/h, Calm",
+          "Wind - from ", "Wind -  from  from NW", "Nozzle Size - 03 blue", "Nozzle Size - 03",
+          "Recommended Nozzle - 025 lilac at 3.00 bar", "Recommended Nozzle - 025 lilac at  bar",
+          "Recommended Nozzle - a b at c bar", "State - OH  Zip Code - 44101",
+          "State -   Zip Code - ", "Worn, replace: 4, 11. Check for blockage: 7.", "x. ", "a.  b. ",
+          ". . ", "Worn, replace: .", "Check for blockage: 7.\n"})
+        EXPECT_EQ(TranslateRecordLine(line, same), line) << line;
+}
+
+TEST(TranslatedReportTest, ComposedValuesAreTranslatedByTheirParts) {
+    const Translate bracketed = [](const char* context, std::string_view text) {
+        static const std::vector<std::string> known = {
+            "Wind - ",         "%1 from %2",         "NW",       "Calm",         "blue", "lilac",
+            "%1 %2 at %3 bar", "Worn, replace: %1.", "State - ", "  Zip Code - "};
+        for (const std::string& k : known)
+            if (text == k)
+                return std::string(context) + "[" + k + "]";
+        return std::string(text);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Wind - 8 km/h from NW", "Report[Wind - ]Report[8 km/h from Wind[NW]]"},
+        {"Wind - 8 km/h, Calm", "Report[Wind - ]8 km/h, Wind[Calm]"},
+        {"Nozzle Size - 03 blue", "Nozzle Size - 03 Core[blue]"},
+        {"Recommended Nozzle - 025 lilac at 3.00 bar",
+         "Recommended Nozzle - Report[025 Core[lilac] at 3.00 bar]"},
+        {"Worn, replace: 4, 11. Check for blockage: 7.",
+         "Core[Worn, replace: 4, 11.] Check for blockage: 7."},
+        {"State - OH  Zip Code - 44101", "Report[State - ]OHReport[  Zip Code - ]44101"}};
+    for (const auto& [line, expected] : cases)
+        EXPECT_EQ(TranslateRecordLine(line, bracketed), expected) << line;
+}
+
 } // namespace
 } // namespace zelk
