@@ -24,27 +24,36 @@ fail() {
 e2e_start_x() {
     ARTIFACTS=$1
     mkdir -p "$ARTIFACTS"
-    local display
-    for display in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-        Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1280x900x24}" -nolisten tcp >/dev/null 2>&1 &
-        local server=$!
-        E2E_PIDS+=("$server")
-        export DISPLAY=":$display"
-        local i
-        for i in $(seq 1 50); do
-            kill -0 "$server" 2>/dev/null || break
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
+    local attempt display server i started=
+    # A display the last test's server still holds, or a server that could
+    # not start at once, is passed over; three rounds before giving up, with
+    # what the servers said kept for the failure.
+    for attempt in 1 2 3; do
+        for display in $(seq 90 140); do
+            [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+            Xvfb ":$display" -screen 0 "${E2E_SCREEN:-1280x900x24}" -nolisten tcp \
+                >>"$ARTIFACTS/xvfb.log" 2>&1 &
+            server=$!
+            E2E_PIDS+=("$server")
+            export DISPLAY=":$display"
+            for i in $(seq 1 50); do
+                kill -0 "$server" 2>/dev/null || break
+                xdpyinfo >/dev/null 2>&1 && break
+                sleep 0.1
+            done
+            # Only our own server counts: a display still held by a server that
+            # is shutting down (the previous test's) answers once, then goes.
+            if kill -0 "$server" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+                started=yes
+                break 2
+            fi
         done
-        # Only our own server counts: a display still held by a server that
-        # is shutting down (the previous test's) answers once, then goes.
-        if kill -0 "$server" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
-            break
-        fi
+        sleep 1
     done
-    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null && xdpyinfo >/dev/null 2>&1 ||
+    if [[ -z "$started" ]]; then
+        tail -n 20 "$ARTIFACTS/xvfb.log" >&2 || true
         fail "no X server could be started"
+    fi
     openbox >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     sleep 0.5
