@@ -48,13 +48,6 @@ std::optional<Section> SectionOf(const QString& heading,
     return section;
 }
 
-char DecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
 // The chart the catch test screen last drew, from the entries it kept, with
 // the wear check when a size was chosen; nothing when it drew none.
 std::optional<CatchChartModel> CatchChartOfJob(const Job& job) {
@@ -74,7 +67,7 @@ std::optional<CatchChartModel> CatchChartOfJob(const Job& job) {
                          {}};
     for (int i = 0; i < kNozzleCount; ++i)
         entries.nozzles[i] = value("catchChart.nozzle" + std::to_string(i + 1));
-    const char separator = DecimalSeparator();
+    const char separator = ui::CoreDecimalSeparator();
     const CatchOutcome outcome = EvaluateCatchTest(entries, separator);
     const auto* results = std::get_if<CatchResults>(&outcome);
     if (!results)

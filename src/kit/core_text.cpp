@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace zelk::ui {
 
@@ -20,6 +21,13 @@ QString fromCore(const char* context, std::string_view text) {
     if (withNumber == QString::fromUtf8(marked))
         return translated;
     return withNumber.arg(QString::fromUtf8(source.mid(digits)));
+}
+
+char CoreDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
 }
 
 std::string TranslateCore(const char* context, std::string_view text) {

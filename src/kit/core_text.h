@@ -18,4 +18,8 @@ QString fromCore(const char* context, std::string_view text);
 // The same as the core's Translate, for BuildReport.
 std::string TranslateCore(const char* context, std::string_view text);
 
+// The user's decimal separator as the core's calculations take it: the
+// locale's when it is one ASCII character, else the point.
+char CoreDecimalSeparator();
+
 } // namespace zelk::ui

@@ -202,10 +202,7 @@ std::string ScreenWindow::sourceText(const QLabel* label) {
 }
 
 char ScreenWindow::decimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
+    return ui::CoreDecimalSeparator();
 }
 
 void ScreenWindow::keepReturn(std::initializer_list<QLineEdit*> entries) {

@@ -50,14 +50,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-// The user's decimal separator, as the screens pass it to the core.
-char DecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
 QString Qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -231,7 +223,7 @@ void CatchHistoryWindow::rebuild() {
     }
 
     Outcome<CatchHistory> outcome =
-        BuildCatchHistory(tests, settings_, DecimalSeparator(), ui::TranslateCore);
+        BuildCatchHistory(tests, settings_, ui::CoreDecimalSeparator(), ui::TranslateCore);
     if (const auto* error = std::get_if<EntryError>(&outcome)) {
         chart_->setHistory({});
         table_->clear();
@@ -298,7 +290,8 @@ void CatchHistoryWindow::exportHistory() {
         return;
     QString error;
     if (!services_.platform.writeFile(
-            *path, QByteArray::fromStdString(HistoryCsv(history, DecimalSeparator())), error))
+            *path, QByteArray::fromStdString(HistoryCsv(history, ui::CoreDecimalSeparator())),
+            error))
         services_.platform.message(
             this,
             tr("The file %1 could not be saved: %2").arg(QDir::toNativeSeparators(*path), error),
