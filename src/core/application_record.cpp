@@ -169,8 +169,7 @@ void StoreApplicationRecord(JobRecord& record, const ApplicationTexts& texts,
               texts.registration);
     StoreLine(record.appStartTime, ZELK_TR_NOOP("Report", "Start Time - "), texts.startTime);
     StoreLine(record.appFinishTime, ZELK_TR_NOOP("Report", "Finish Time - "), texts.finishTime);
-    StoreLine(record.appWind, ZELK_TR_NOOP("Report", "Wind - "),
-              WindText(texts.windSpeed, texts.windDirection));
+    StoreLine(record.appWind, kWindLabel, WindText(texts.windSpeed, texts.windDirection));
     StoreLine(record.appTemperature, ZELK_TR_NOOP("Report", "Air Temperature - "),
               texts.temperature, " °C");
     StoreLine(record.appHumidity, ZELK_TR_NOOP("Report", "Relative Humidity - "), texts.humidity,

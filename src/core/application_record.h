@@ -23,6 +23,8 @@ struct JobRecord;
 // Marked for the screen's list and the report, which show them in the
 // program's language; the record keeps them as they are here.
 inline constexpr std::string_view kCalm = ZELK_TR_NOOP("Wind", "Calm");
+// The wind's line of the record: "8 km/h from NW" and its like.
+inline constexpr std::string_view kWindLabel = ZELK_TR_NOOP("Report", "Wind - ");
 inline constexpr std::array<std::string_view, 18> kWindDirections = {"",
                                                                      ZELK_TR_NOOP("Wind", "N"),
                                                                      ZELK_TR_NOOP("Wind", "NNE"),

@@ -199,7 +199,7 @@ void StoreCatchFindings(JobRecord& record, const CatchFindings& findings) {
     if (!findings.size || *findings.size >= kNozzleSizeCount)
         return;
     const NozzleSize& size = kNozzleSizes[*findings.size];
-    StoreLine(record.nozzleSize, ZELK_TR_NOOP("Report", "Nozzle Size - "),
+    StoreLine(record.nozzleSize, kNozzleSizeLabel,
               std::string(size.name) + " " + std::string(size.colour));
     StoreLine(record.nozzleWear, "", findings.wear);
 }

@@ -16,6 +16,10 @@
 
 namespace zelk {
 
+// The record's line of the nozzle size checked against ("03 blue"), which the
+// report prints with the colour translated.
+inline constexpr std::string_view kNozzleSizeLabel = ZELK_TR_NOOP("Report", "Nozzle Size - ");
+
 // Against the flow of a new nozzle: Fine within the limit either side, Worn
 // above it (a worn orifice lets more through), Check below it (a partly
 // blocked one).

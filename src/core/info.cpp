@@ -35,7 +35,7 @@ std::vector<InfoAssignment> InformationLines(const InfoTexts& texts) {
     if (!texts.state.empty()) {
         lines.emplace_back(
             &JobRecord::infoStateZip,
-            ReportLine(ZELK_TR_NOOP("Report", "State - "),
+            ReportLine(kStateLabel,
                        std::string(texts.state).append(kZipCodeLabel).append(texts.zipCode)));
     }
     add(&JobRecord::infoPhone, ZELK_TR_NOOP("Report", "Phone Number - "), texts.phone);

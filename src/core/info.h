@@ -13,7 +13,9 @@ namespace zelk {
 
 struct JobRecord;
 
-// The postal code's label, inside the state's line of the record.
+// The state's line of the record, and the postal code's label inside it;
+// the report translates the two.
+inline constexpr std::string_view kStateLabel = ZELK_TR_NOOP("Report", "State - ");
 inline constexpr std::string_view kZipCodeLabel = ZELK_TR_NOOP("Report", "  Zip Code - ");
 
 // The twelve field texts of the screen, as shown.

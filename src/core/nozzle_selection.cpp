@@ -121,9 +121,9 @@ void StoreNozzleSelection(JobRecord& record, const NozzleSelectionTexts& texts) 
 
 std::string RecommendedNozzleLine(const NozzleChart& chart) {
     if (!chart.recommended || *chart.recommended >= kNozzleSizeCount)
-        return ReportLine(ZELK_TR_NOOP("Report", "Recommended Nozzle - "), chart.line);
+        return ReportLine(kRecommendedNozzleLabel, chart.line);
     const NozzleSize& size = kNozzleSizes[*chart.recommended];
-    return ReportLine(ZELK_TR_NOOP("Report", "Recommended Nozzle - "),
+    return ReportLine(kRecommendedNozzleLabel,
                       std::string(size.name) + " " + std::string(size.colour) + " at " +
                           chart.rows[*chart.recommended].pressure + " bar");
 }

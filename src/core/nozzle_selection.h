@@ -12,6 +12,11 @@
 
 namespace zelk {
 
+// The record's line of the recommended nozzle ("025 lilac at 3.00 bar"),
+// which the report prints with its words translated.
+inline constexpr std::string_view kRecommendedNozzleLabel =
+    ZELK_TR_NOOP("Report", "Recommended Nozzle - ");
+
 struct JobRecord;
 
 // The two ends of the acceptable range.

@@ -1,7 +1,9 @@
 #include "core/report.h"
 
 #include "core/application_record.h"
+#include "core/catch_chart.h"
 #include "core/info.h"
+#include "core/nozzle_selection.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -78,11 +80,11 @@ public:
 private:
     // The values the calculations compose in English: a wind, a nozzle size.
     std::string value(std::string_view label, std::string_view shown) const {
-        if (label == "State - ")
+        if (label == kStateLabel)
             return stateAndZip(shown);
-        if (label == "Wind - ")
+        if (label == kWindLabel)
             return wind(shown);
-        if (label == "Nozzle Size - " || label == "Recommended Nozzle - ")
+        if (label == kNozzleSizeLabel || label == kRecommendedNozzleLabel)
             return nozzle(shown);
         return std::string(shown);
     }
